@@ -49,9 +49,9 @@ std::string ListSections(std::string_view text) {
 std::string ListKeys(std::string_view text, std::string_view section) {
   std::string list;
   const Lookup found = Find(text, section, nullptr);
-  if (!found.section_found) return list;
+  if (!found.sectionFound) return list;
   // Lines up to the header belong to other sections.
-  const std::string_view body = text.substr(0, found.section_end);
+  const std::string_view body = text.substr(0, found.sectionEnd);
   LineReader reader(body);
   for (LineSpan line; reader.Next(line);) {
     if (line.begin < found.header.next) continue;
@@ -119,9 +119,9 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     errno = EINVAL;
     return FALSE;
   }
-  const std::string_view key_text = key ? key : "";
-  const std::string_view value_text = value ? value : "";
-  const std::error_code error = Write(file, section, key ? &key_text : nullptr, value ? &value_text : nullptr);
+  const std::string_view keyText = key ? key : "";
+  const std::string_view valueText = value ? value : "";
+  const std::error_code error = Write(file, section, key ? &keyText : nullptr, value ? &valueText : nullptr);
   if (error) errno = error.value();
   return error ? FALSE : TRUE;
 }

@@ -28,8 +28,8 @@ std::optional<std::string> AppendSection(std::string_view text, std::string_view
                                          std::string_view value) {
   const std::string_view eol = LineEndOf(text);
   std::string added;
-  const bool ends_open = !text.empty() && text.back() != '\n' && text.back() != '\r' && text != "\xEF\xBB\xBF";
-  if (ends_open) added += eol;
+  const bool endsOpen = !text.empty() && text.back() != '\n' && text.back() != '\r' && text != "\xEF\xBB\xBF";
+  if (endsOpen) added += eol;
   added.append("[").append(section).append("]").append(eol).append(KeyLine(key, value)).append(eol);
   return Splice(text, text.size(), text.size(), added);
 }
@@ -37,7 +37,7 @@ std::optional<std::string> AppendSection(std::string_view text, std::string_view
 std::optional<std::string> InsertKey(std::string_view text, const Lookup& found, std::string_view key,
                                      std::string_view value) {
   const std::string_view eol = LineEndOf(text);
-  const LineSpan& after = found.last_nonblank;
+  const LineSpan& after = found.lastNonBlank;
   std::string added = after.HasLineEnd() ? std::string() : std::string(eol);
   added.append(KeyLine(key, value)).append(eol);
   return Splice(text, after.next, after.next, added);
@@ -46,23 +46,23 @@ std::optional<std::string> InsertKey(std::string_view text, const Lookup& found,
 std::optional<std::string> SetKey(std::string_view text, std::string_view section, std::string_view key,
                                   std::string_view value) {
   const Lookup found = Find(text, section, &key);
-  if (!found.section_found) return AppendSection(text, section, key, value);
-  if (!found.key_found) return InsertKey(text, found, key, value);
-  if (found.key.has_value && found.key.value == EncodeValue(value)) return std::nullopt;
+  if (!found.sectionFound) return AppendSection(text, section, key, value);
+  if (!found.keyFound) return InsertKey(text, found, key, value);
+  if (found.key.hasValue && found.key.value == EncodeValue(value)) return std::nullopt;
   // The name keeps its spelling in the file; the line keeps its own line end.
-  return Splice(text, found.key_line.begin, found.key_line.end, KeyLine(found.key.name, value));
+  return Splice(text, found.keyLine.begin, found.keyLine.end, KeyLine(found.key.name, value));
 }
 
 std::optional<std::string> DeleteKey(std::string_view text, std::string_view section, std::string_view key) {
   const Lookup found = Find(text, section, &key);
-  if (!found.key_found) return std::nullopt;
-  return Splice(text, found.key_line.begin, found.key_line.next, {});
+  if (!found.keyFound) return std::nullopt;
+  return Splice(text, found.keyLine.begin, found.keyLine.next, {});
 }
 
 std::optional<std::string> DeleteSection(std::string_view text, std::string_view section) {
   const Lookup found = Find(text, section, nullptr);
-  if (!found.section_found) return std::nullopt;
-  return Splice(text, found.header.begin, found.section_end, {});
+  if (!found.sectionFound) return std::nullopt;
+  return Splice(text, found.header.begin, found.sectionEnd, {});
 }
 
 }  // namespace
@@ -77,18 +77,18 @@ std::string EncodeValue(std::string_view value) {
 
 bool IsWritable(std::string_view section, const std::string_view* key, const std::string_view* value) {
   // Whatever is written must read back as itself: one line, parsed as the header or the key asked for.
-  const auto one_line = [](std::string_view text) { return text.find_first_of("\r\n") == text.npos; };
+  const auto oneLine = [](std::string_view text) { return text.find_first_of("\r\n") == text.npos; };
   section = TrimBlanks(section);
   const std::string header = "[" + std::string(section) + "]";
-  const ParsedLine parsed_header = ParseLine(header);
-  if (!one_line(section) || parsed_header.kind != LineKind::Section || parsed_header.name != section) return false;
+  const ParsedLine parsedHeader = ParseLine(header);
+  if (!oneLine(section) || parsedHeader.kind != LineKind::Section || parsedHeader.name != section) return false;
   if (!key) return true;
   const std::string_view name = TrimBlanks(*key);
-  if (!one_line(name)) return false;
+  if (!oneLine(name)) return false;
   if (!value) return true;
   const std::string line = KeyLine(name, *value);
   const ParsedLine parsed = ParseLine(line);
-  return one_line(*value) && parsed.kind == LineKind::Key && parsed.name == name && parsed.has_value &&
+  return oneLine(*value) && parsed.kind == LineKind::Key && parsed.name == name && parsed.hasValue &&
          RemoveQuotes(parsed.value) == *value;
 }
 

@@ -127,10 +127,10 @@ std::error_code LockFolder(const std::string& folder, Fd& lock) {
 
 // Whether the file may be replaced: the folder and an existing file must both be writable.
 std::error_code CheckWritable(const std::string& path, const std::string& folder, const FileText& current,
-                              const struct stat& info, int folder_fd) {
-  struct stat folder_info {};
-  if (::fstat(folder_fd, &folder_info) != 0) return LastError();
-  if (MarkedReadOnly(folder_info) || ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+                              const struct stat& info, int folderFd) {
+  struct stat folderInfo {};
+  if (::fstat(folderFd, &folderInfo) != 0) return LastError();
+  if (MarkedReadOnly(folderInfo) || ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     return std::make_error_code(std::errc::permission_denied);
   }
   if (current.exists && !MayWrite(path, info)) return std::make_error_code(std::errc::permission_denied);
@@ -151,11 +151,11 @@ std::string TemporaryPathFor(const std::string& path) {
 
 // Writes the new text beside the original and renames it into place.
 std::error_code Replace(const std::string& path, const FileText& current, const struct stat& info,
-                        std::string_view text, const WriteOptions& options, int folder_fd) {
+                        std::string_view text, const WriteOptions& options, int folderFd) {
   if (!faults::Step()) return LastError();
   const std::string temporary = TemporaryPathFor(path);
   Fd file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                 current.exists ? 0600 : options.new_file_mode));
+                 current.exists ? 0600 : options.newFileMode));
   if (!file.Valid()) return LastError();
   auto fail = [&](std::error_code error) {
     file.Reset();
@@ -174,7 +174,7 @@ std::error_code Replace(const std::string& path, const FileText& current, const 
   if (!faults::Step() || ::rename(temporary.c_str(), path.c_str()) != 0) return fail(LastError());
   // The new text is in place and flushed; a failed flush of the folder entry cannot undo
   // that, and reporting the write as failed would be untrue.
-  if (faults::Step()) (void)::fsync(folder_fd);
+  if (faults::Step()) (void)::fsync(folderFd);
   return {};
 }
 
@@ -201,7 +201,7 @@ std::error_code UpdateFile(const std::string& path, const Edit& edit, const Writ
   std::string target;
   if (auto error = ResolveLinks(path, target)) return error;
   const std::string folder = FolderOf(target);
-  if (options.create_missing_folders) {
+  if (options.createMissingFolders) {
     if (auto error = MakeFolders(folder)) return error;
   }
   Fd lock;

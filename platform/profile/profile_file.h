@@ -22,8 +22,8 @@ struct FileText {
 std::error_code ReadFile(const std::string& path, FileText& out);
 
 struct WriteOptions {
-  mode_t new_file_mode = 0666;          // for a file the write creates; the umask applies
-  bool create_missing_folders = false;  // made with mode 0700
+  mode_t newFileMode = 0666;          // for a file the write creates; the umask applies
+  bool createMissingFolders = false;  // made with mode 0700
 };
 
 // The change a write makes: the new text for the current one, or nothing to leave it.

@@ -80,32 +80,32 @@ ParsedLine ParseLine(std::string_view content) {
 
 Lookup Find(std::string_view text, std::string_view section, const std::string_view* key) {
   section = TrimBlanks(section);
-  const std::string_view key_name = key ? TrimBlanks(*key) : std::string_view{};
+  const std::string_view keyName = key ? TrimBlanks(*key) : std::string_view{};
   Lookup found;
-  found.section_end = text.size();
+  found.sectionEnd = text.size();
   LineReader reader(text);
   LineSpan line;
   while (reader.Next(line)) {
     const std::string_view content = text.substr(line.begin, line.end - line.begin);
     // Until the section is found only headers matter: skip other lines without parsing them.
-    if (!found.section_found && !MayBeHeader(content)) continue;
+    if (!found.sectionFound && !MayBeHeader(content)) continue;
     const ParsedLine parsed = ParseLine(content);
-    if (!found.section_found) {
+    if (!found.sectionFound) {
       if (parsed.kind == LineKind::Section && NamesMatch(parsed.name, section)) {
-        found.section_found = true;
-        found.header = found.last_nonblank = line;
+        found.sectionFound = true;
+        found.header = found.lastNonBlank = line;
       }
       continue;
     }
     if (parsed.kind == LineKind::Section) {
-      found.section_end = line.begin;
+      found.sectionEnd = line.begin;
       break;
     }
     if (parsed.kind == LineKind::Blank) continue;
-    found.last_nonblank = line;
-    if (key && NamesMatch(parsed.name, key_name)) {
-      found.key_found = true;
-      found.key_line = line;
+    found.lastNonBlank = line;
+    if (key && NamesMatch(parsed.name, keyName)) {
+      found.keyFound = true;
+      found.keyLine = line;
       found.key = parsed;
       break;
     }
@@ -115,7 +115,7 @@ Lookup Find(std::string_view text, std::string_view section, const std::string_v
 
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key) {
   const Lookup found = Find(text, section, &key);
-  if (!found.key_found || !found.key.has_value) return std::nullopt;
+  if (!found.keyFound || !found.key.hasValue) return std::nullopt;
   return RemoveQuotes(found.key.value);
 }
 

@@ -38,7 +38,7 @@ enum class LineKind { Blank, Section, Key };
 struct ParsedLine {
   LineKind kind = LineKind::Blank;
   std::string_view name;
-  bool has_value = false;
+  bool hasValue = false;
   std::string_view value;
 };
 ParsedLine ParseLine(std::string_view content);
@@ -56,12 +56,12 @@ std::string_view RemoveQuotes(std::string_view value);
 // Where a section and a key of it stand in a text. Only the first section of a name is
 // searched, and the first key line of a name in it counts.
 struct Lookup {
-  bool section_found = false;
+  bool sectionFound = false;
   LineSpan header;              // the section's header line
-  LineSpan last_nonblank;       // its last non-blank line (the header when it has no other)
-  std::size_t section_end = 0;  // where the next header begins, or the text's end (when no key was found)
-  bool key_found = false;
-  LineSpan key_line;
+  LineSpan lastNonBlank;       // its last non-blank line (the header when it has no other)
+  std::size_t sectionEnd = 0;  // where the next header begins, or the text's end (when no key was found)
+  bool keyFound = false;
+  LineSpan keyLine;
   ParsedLine key;
 };
 // With a null `key` only the section is looked up, and walked to its end.

@@ -52,7 +52,7 @@ std::string HomeFolder() {
 bool KeyExists(const std::string& path) {
   profile::FileText content;
   (void)profile::ReadFile(StoreFilePath(), content);
-  return profile::Find(content.text, path, nullptr).section_found;
+  return profile::Find(content.text, path, nullptr).sectionFound;
 }
 
 std::optional<std::string> PathOf(HKEY key) {
@@ -109,8 +109,8 @@ std::error_code SetValue(std::string_view keyPath, std::string_view name, std::s
   const std::string entry = ValueName(name);
   const std::string_view key = entry;
   profile::WriteOptions options;
-  options.new_file_mode = 0600;
-  options.create_missing_folders = true;
+  options.newFileMode = 0600;
+  options.createMissingFolders = true;
   return profile::Write(StoreFilePath(), *path, &key, &value, options);
 }
 

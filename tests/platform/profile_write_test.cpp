@@ -222,8 +222,8 @@ TEST(InterruptedWrite, AFailureAtAnyStepLosesNothing) {
 TEST(InterruptedWrite, ACrashAtAnyStepLeavesTheOldOrTheNewFile) {
   TempDir dir;
   const std::string file = dir / "default.cfg";
-  std::string expected_new = kOriginal;
-  expected_new.replace(expected_new.find("  SimulateCache=1"), 17, "SimulateCache=0");
+  std::string expectedNew = kOriginal;
+  expectedNew.replace(expectedNew.find("  SimulateCache=1"), 17, "SimulateCache=0");
   for (int nth = 1; nth < 100; ++nth) {
     WriteFile(file, kOriginal);
     const int status = InChild([&] {
@@ -231,10 +231,10 @@ TEST(InterruptedWrite, ACrashAtAnyStepLeavesTheOldOrTheNewFile) {
       _exit(Write(file, "SimulateCache", "0") ? 0 : 1);
     });
     const std::string now = ReadFile(file);
-    EXPECT_TRUE(now == kOriginal || now == expected_new) << "crash before step " << nth;
+    EXPECT_TRUE(now == kOriginal || now == expectedNew) << "crash before step " << nth;
     if (status != faults::kCrashExitStatus) {
       EXPECT_EQ(status, 0);
-      EXPECT_EQ(now, expected_new);
+      EXPECT_EQ(now, expectedNew);
       return;
     }
   }
