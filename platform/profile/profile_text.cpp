@@ -28,20 +28,27 @@ bool MayBeHeader(std::string_view content) {
 
 LineReader::LineReader(std::string_view text) : m_text(text) {
   if (m_text.substr(0, kUtf8Bom.size()) == kUtf8Bom) m_pos = kUtf8Bom.size();
+  m_nextLf = Search('\n');
+  m_nextCr = Search('\r');
 }
 
 bool LineReader::Next(LineSpan& line) {
   if (m_pos >= m_text.size()) return false;
-  // memchr twice keeps long lines fast; a lone CR is rare but ends a line as well.
-  std::size_t end = FindByte(m_text, m_pos, '\n');
-  end = std::min(end, FindByte(m_text.substr(0, end), m_pos, '\r'));
+  if (m_nextLf < m_pos) m_nextLf = Search('\n');
+  if (m_nextCr < m_pos) m_nextCr = Search('\r');
+  const std::size_t end = std::min(m_nextLf, m_nextCr);
   std::size_t next = end;
-  if (next < m_text.size()) {
-    next += (m_text[next] == '\r' && next + 1 < m_text.size() && m_text[next + 1] == '\n') ? 2 : 1;
-  }
+  if (next < m_text.size()) next += (m_text[next] == '\r' && m_nextLf == next + 1) ? 2 : 1;
   line = {m_pos, end, next};
   m_pos = next;
   return true;
+}
+
+// memchr keeps long lines fast.
+std::size_t LineReader::Search(char byte) {
+  const std::size_t hit = FindByte(m_text, m_pos, byte);
+  m_nExamined += hit - std::min(m_pos, hit) + (hit < m_text.size() ? 1 : 0);
+  return hit;
 }
 
 bool IsBlank(char c) {

@@ -25,9 +25,21 @@ class LineReader {
   explicit LineReader(std::string_view text);
   bool Next(LineSpan& line);
 
+  // The bytes looked at so far while searching for line ends: the reader's work, which a
+  // test or a fuzzer can bound by the text's size without a clock.
+  std::size_t BytesExamined() const { return m_nExamined; }
+
  private:
+  std::size_t Search(char byte);
+
   std::string_view m_text;
   std::size_t m_pos = 0;
+  // Where the next LF and the next CR stand (the text's size when there is none): each is
+  // searched for again only once the reader has passed it, so that a text with one kind of
+  // line end costs one pass for the other kind, not one per line.
+  std::size_t m_nextLf = 0;
+  std::size_t m_nextCr = 0;
+  std::size_t m_nExamined = 0;
 };
 
 enum class LineKind { Blank, Section, Key };
@@ -57,7 +69,7 @@ std::string_view RemoveQuotes(std::string_view value);
 // searched, and the first key line of a name in it counts.
 struct Lookup {
   bool sectionFound = false;
-  LineSpan header;              // the section's header line
+  LineSpan header;             // the section's header line
   LineSpan lastNonBlank;       // its last non-blank line (the header when it has no other)
   std::size_t sectionEnd = 0;  // where the next header begins, or the text's end (when no key was found)
   bool keyFound = false;

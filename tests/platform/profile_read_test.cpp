@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "platform/profile/profile_text.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 
@@ -129,6 +130,44 @@ TEST(StringReadFiles, TenMegabyteLineWithoutLineEnd) {
   EXPECT_EQ(GetPrivateProfileStringA("S", "k", "", buffer.data(), 300, path.c_str()), 299u);
   EXPECT_EQ(platform::profile::ReadString(path, "S", "k")->size(), std::size_t{10 << 20});
 }
+
+// Every style of line end reads in one pass: the reader's work stays within a small multiple
+// of the text's size, however many lines there are.
+struct LineEndStyle {
+  const char* name;
+  std::vector<std::string> ends;  // used in turn
+  bool lastLineEnds = true;
+};
+
+class LineEnds : public ::testing::TestWithParam<LineEndStyle> {};
+
+TEST_P(LineEnds, ReadInTimeLinearInTheTextsSize) {
+  const LineEndStyle& style = GetParam();
+  constexpr std::size_t kLines = 20000;
+  std::string text;
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < kLines; ++i) {
+    expected.push_back("k" + std::to_string(i) + "=v");
+    text += expected.back();
+    if (i + 1 < kLines || style.lastLineEnds) text += style.ends[i % style.ends.size()];
+  }
+  platform::profile::LineReader reader(text);
+  std::vector<std::string> lines;
+  for (platform::profile::LineSpan line; reader.Next(line);)
+    lines.push_back(text.substr(line.begin, line.end - line.begin));
+  EXPECT_EQ(lines, expected);
+  EXPECT_LE(reader.BytesExamined(), 2 * text.size());
+}
+
+const LineEndStyle kLineEndStyles[] = {
+    {"Lf", {"\n"}},
+    {"CrLf", {"\r\n"}},
+    {"LoneCr", {"\r"}},
+    {"Mixed", {"\r", "\n", "\r\n", "\r", "\r"}},
+    {"NoneAtTheEnd", {"\r"}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Styles, LineEnds, ::testing::ValuesIn(kLineEndStyles), tessaly::test::CaseName{});
 
 struct IntCase {
   const char* name;
