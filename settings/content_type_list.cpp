@@ -1,6 +1,7 @@
 #include "settings/content_type_list.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/crt/text.h"
 
@@ -73,10 +74,11 @@ std::string EnabledTypesOf(std::string_view text) {
     start = end + 1;
   }
   std::string enabled;
+  bool anyKept = false;  // a kept type may be empty, so the text alone cannot tell
   for (std::size_t i = 0; i < fields.size(); i += 2) {
     const std::string_view flag = i + 1 < fields.size() ? fields[i + 1] : std::string_view();
     if (platform::crt::LeadingInteger(flag) == 0) continue;
-    if (!enabled.empty()) enabled += ';';
+    if (std::exchange(anyKept, true)) enabled += ';';
     enabled.append(fields[i]);
   }
   return enabled;

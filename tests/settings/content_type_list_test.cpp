@@ -63,6 +63,13 @@ TEST(EnabledTypes, KeepTypesWithANonZeroFlag) {
   EXPECT_EQ(tessaly::EnabledTypesOf(";1"), "");
 }
 
+// Kept types are joined by ";" whatever their text, an empty one included.
+TEST(EnabledTypes, KeepTheSeparatorAfterAnEmptyKeptType) {
+  EXPECT_EQ(tessaly::EnabledTypesOf(";1;text/plain;1"), ";text/plain");
+  EXPECT_EQ(tessaly::EnabledTypesOf(";1;;1;a;1"), ";;a");
+  EXPECT_EQ(tessaly::EnabledTypesOf("a;0;;1;b;1"), ";b");
+}
+
 TEST(ScriptTypes, NamesCompareExactly) {
   EXPECT_EQ(tessaly::ScriptTypeIndexOf("WAP"), 1);
   EXPECT_EQ(tessaly::ScriptTypeIndexOf("iMode"), 2);
