@@ -25,4 +25,21 @@ void RequireWritten(const std::string& file, std::error_code error) {
 
 void PrintPair(std::string_view name, std::string_view value) { std::cout << name << '=' << value << '\n'; }
 
+std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv) {
+  const CLI::App* current = &app;
+  std::string path;
+  for (int index = 1; index < argc; ++index) {
+    const std::string word = argv[index];
+    if (word.empty() || word.front() == '-') return std::nullopt;
+    const auto named = current->get_subcommands([&](const CLI::App* command) { return command->check_name(word); });
+    path += (path.empty() ? "" : " ") + word;
+    if (named.empty()) {
+      if (current->get_subcommands({}).empty()) return std::nullopt;  // an argument, not a command
+      return path;
+    }
+    current = named.front();
+  }
+  return std::nullopt;
+}
+
 }  // namespace tessaly::cli

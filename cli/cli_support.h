@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ void RequireReadable(const std::string& file);
 void RequireWritten(const std::string& file, std::error_code error);
 
 void PrintPair(std::string_view name, std::string_view value);
+
+// Where a command was expected and the word names none ("ini frob"): that word with the
+// commands before it, for the usage error; nothing when the command line is not like that.
+std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv);
 
 // The groups of commands, each in a file of its own.
 void AddIniCommands(CLI::App& app);

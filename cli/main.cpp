@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp& help) {
     return app.exit(help);
   } catch (const CLI::ParseError& error) {
+    if (const auto unknown = UnknownCommand(app, argc, argv)) {
+      std::cerr << "tessaly: unknown command '" << *unknown << "'\n";
+      return kExitUsage;
+    }
     std::cerr << "tessaly: " << error.what() << '\n';
     return kExitUsage;
   } catch (const Failure& failure) {

@@ -148,6 +148,15 @@ class CliFiles : public ::testing::Test {
   ScopedEnv m_config{"XDG_CONFIG_HOME", m_dir.Path().c_str()};
 };
 
+TEST_F(CliFiles, AnUnknownCommandIsNamed) {
+  const auto top = Run({"frobnicate", "x"});
+  EXPECT_EQ(top.exitCode, 2);
+  EXPECT_EQ(top.err, "tessaly: unknown command 'frobnicate'\n");
+  const auto nested = Run({"ini", "frob"});
+  EXPECT_EQ(nested.exitCode, 2);
+  EXPECT_EQ(nested.err, "tessaly: unknown command 'ini frob'\n");
+}
+
 TEST_F(CliFiles, UnreadableFileExitsOneWithOneLine) {
   for (const auto& arguments :
        std::vector<std::vector<std::string>>{{"ini", "get", m_dir.Path(), "S", "k"},
