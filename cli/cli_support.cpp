@@ -7,16 +7,19 @@ namespace tessaly::cli {
 void FailUsage(const std::string& message) { throw Failure(kExitUsage, message); }
 
 void FailFile(std::string_view action, const std::string& file, std::error_code error) {
-  std::string reason = error.message();
-  if (error == std::errc::invalid_argument && action == "write") {
-    reason = "a name or value holds a line break, or a key name holds '=' or reads as a section";
-    throw Failure(kExitUsage, "cannot write '" + file + "': " + reason);
-  }
-  throw Failure(kExitFailure, "cannot " + std::string(action) + " '" + file + "': " + reason);
+  // Text that cannot be written is the caller's argument, not the file's fault.
+  const int code = error == platform::profile::ProfileError::TextNotWritable ? kExitUsage : kExitFailure;
+  throw Failure(code, "cannot " + std::string(action) + " '" + file + "': " + error.message());
 }
 
 void RequireReadable(const std::string& file) {
   if (const std::error_code error = platform::profile::CheckReadable(file)) FailFile("read", file, error);
+}
+
+platform::profile::FileText ReadOrFail(const std::string& file) {
+  platform::profile::FileText content;
+  if (const std::error_code error = platform::profile::ReadFile(file, content)) FailFile("read", file, error);
+  return content;
 }
 
 void RequireWritten(const std::string& file, std::error_code error) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/profile/profile_file.h"
+
 namespace tessaly::cli {
 
 inline constexpr int kExitFailure = 1;
@@ -32,6 +34,9 @@ class Failure : public std::runtime_error {
 
 // A settings file that exists but cannot be read stops the command; a missing one reads as empty.
 void RequireReadable(const std::string& file);
+
+// The file's text, read once for the whole command; stops the command as RequireReadable does.
+platform::profile::FileText ReadOrFail(const std::string& file);
 
 // Reports a failed write the way the user must hear of it.
 void RequireWritten(const std::string& file, std::error_code error);

@@ -23,29 +23,24 @@ void AddTarget(CLI::App& command, IniArguments& args) {
 }
 
 void Get(const IniArguments& args) {
-  RequireReadable(args.file);
+  const platform::profile::FileText content = ReadOrFail(args.file);
   // The result never exceeds the file or the default, so a huge --size needs no huge buffer.
-  platform::profile::FileText content;
-  (void)platform::profile::ReadFile(args.file, content);
   const std::size_t longest = content.text.size() + args.defaultText.size() + 2;
   std::vector<char> buffer(std::min<std::size_t>(args.size, longest) + 1);
   const DWORD size = static_cast<DWORD>(std::min<std::size_t>(args.size, longest));
-  const DWORD length = GetPrivateProfileStringA(args.section.c_str(), args.key.c_str(), args.defaultText.c_str(),
-                                                buffer.data(), size, args.file.c_str());
+  const DWORD length = platform::profile::CopyProfileString(content, args.section.c_str(), args.key.c_str(),
+                                                            args.defaultText.c_str(), buffer.data(), size);
   std::cout.write(buffer.data(), length) << '\n';
 }
 
 void GetInt(const IniArguments& args) {
-  RequireReadable(args.file);
-  const UINT value =
-      GetPrivateProfileIntA(args.section.c_str(), args.key.c_str(), args.defaultNumber, args.file.c_str());
-  std::cout << static_cast<std::int32_t>(value) << '\n';
+  const platform::profile::FileText content = ReadOrFail(args.file);
+  std::cout << platform::profile::ReadInt(content, args.section, args.key, args.defaultNumber) << '\n';
 }
 
 void Set(const IniArguments& args, bool remove) {
-  const std::string_view key = args.key;
-  const std::string_view value = args.value;
-  RequireWritten(args.file, platform::profile::Write(args.file, args.section, &key, remove ? nullptr : &value));
+  const std::optional<std::string_view> value = remove ? std::nullopt : std::optional<std::string_view>(args.value);
+  RequireWritten(args.file, platform::profile::Write(args.file, args.section, args.key, value));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::string ListSections(std::string_view text) {
 
 std::string ListKeys(std::string_view text, std::string_view section) {
   std::string list;
-  const Lookup found = Find(text, section, nullptr);
+  const Lookup found = Find(text, section, std::nullopt);
   if (!found.sectionFound) return list;
   // Lines up to the header belong to other sections.
   const std::string_view body = text.substr(0, found.sectionEnd);
@@ -61,25 +61,45 @@ std::string ListKeys(std::string_view text, std::string_view section) {
   return list;
 }
 
-std::string TextOf(const std::string& file) {
+FileText ContentOf(const std::string& file) {
   FileText content;
   (void)ReadFile(file, content);  // an unreadable file reads as missing, as the Win32 calls do
-  return std::move(content.text);
+  return content;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadString(const std::string& file, std::string_view section, std::string_view key) {
-  const std::string text = TextOf(file);
-  const auto value = FindValue(text, section, key);
+std::optional<std::string> ReadString(const FileText& content, std::string_view section, std::string_view key) {
+  const auto value = FindValue(content.text, section, key);
   return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+std::optional<std::string> ReadString(const std::string& file, std::string_view section, std::string_view key) {
+  return ReadString(ContentOf(file), section, key);
+}
+
+std::int32_t ReadInt(const FileText& content, std::string_view section, std::string_view key,
+                     std::int32_t defaultValue) {
+  const auto value = FindValue(content.text, section, key);
+  if (!value || value->empty()) return defaultValue;
+  return crt::LeadingInteger(*value);
 }
 
 std::int32_t ReadInt(const std::string& file, std::string_view section, std::string_view key,
                      std::int32_t defaultValue) {
-  const auto value = ReadString(file, section, key);
-  if (!value || value->empty()) return defaultValue;
-  return crt::LeadingInteger(*value);
+  return ReadInt(ContentOf(file), section, key, defaultValue);
+}
+
+DWORD CopyProfileString(const FileText& content, LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR buffer,
+                        DWORD size) {
+  if (!buffer || size == 0) return 0;
+  const std::string_view text = content.text;
+  if (!section) return CopyList(ListSections(text), buffer, size);
+  if (!key) return CopyList(ListKeys(text, section), buffer, size);
+  if (const auto value = FindValue(text, section, key)) return CopyCut(*value, buffer, size);
+  std::string_view fallback = defaultText ? defaultText : "";
+  while (!fallback.empty() && fallback.back() == ' ') fallback.remove_suffix(1);
+  return CopyCut(fallback, buffer, size);
 }
 
 std::error_code CheckReadable(const std::string& file) {
@@ -87,9 +107,9 @@ std::error_code CheckReadable(const std::string& file) {
   return ReadFile(file, content);
 }
 
-std::error_code Write(const std::string& file, std::string_view section, const std::string_view* key,
-                      const std::string_view* value, const WriteOptions& options) {
-  if (!IsWritable(section, key, value)) return std::make_error_code(std::errc::invalid_argument);
+std::error_code Write(const std::string& file, std::string_view section, std::optional<std::string_view> key,
+                      std::optional<std::string_view> value, const WriteOptions& options) {
+  if (!IsWritable(section, key, value)) return ProfileError::TextNotWritable;
   return UpdateFile(
       file, [&](std::string_view current) { return EditText(current, section, key, value); }, options);
 }
@@ -100,13 +120,7 @@ using namespace platform::profile;
 
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR buffer, DWORD size, LPCSTR file) {
   if (!buffer || size == 0) return 0;
-  const std::string text = file ? TextOf(file) : std::string();
-  if (!section) return CopyList(ListSections(text), buffer, size);
-  if (!key) return CopyList(ListKeys(text, section), buffer, size);
-  if (const auto value = FindValue(text, section, key)) return CopyCut(*value, buffer, size);
-  std::string_view fallback = defaultText ? defaultText : "";
-  while (!fallback.empty() && fallback.back() == ' ') fallback.remove_suffix(1);
-  return CopyCut(fallback, buffer, size);
+  return CopyProfileString(file ? ContentOf(file) : FileText{}, section, key, defaultText, buffer, size);
 }
 
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR file) {
@@ -119,9 +133,8 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     errno = EINVAL;
     return FALSE;
   }
-  const std::string_view keyText = key ? key : "";
-  const std::string_view valueText = value ? value : "";
-  const std::error_code error = Write(file, section, key ? &keyText : nullptr, value ? &valueText : nullptr);
-  if (error) errno = error.value();
+  const auto given = [](LPCSTR text) { return text ? std::optional<std::string_view>(text) : std::nullopt; };
+  const std::error_code error = Write(file, section, given(key), given(value));
+  if (error) errno = ErrnoOf(error);
   return error ? FALSE : TRUE;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/profile/profile_errors.h"
 #include "platform/profile/profile_file.h"
 #include "platform/win32/types.h"
 
@@ -30,18 +31,27 @@ namespace platform::profile {
 
 // The value as the string read gives it, whole: nothing where the read gives the default.
 std::optional<std::string> ReadString(const std::string& file, std::string_view section, std::string_view key);
+std::optional<std::string> ReadString(const FileText& content, std::string_view section, std::string_view key);
+
+// GetPrivateProfileStringA on a file's text read before, for a caller that reads the file
+// once and must tell an unreadable file from a missing one.
+DWORD CopyProfileString(const FileText& content, LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR buffer,
+                        DWORD size);
 
 // What the integer read gives.
 std::int32_t ReadInt(const std::string& file, std::string_view section, std::string_view key,
+                     std::int32_t defaultValue);
+std::int32_t ReadInt(const FileText& content, std::string_view section, std::string_view key,
                      std::int32_t defaultValue);
 
 // Whether the reads of the file see its content: a missing file is fine, a file that
 // exists but cannot be read is not.
 std::error_code CheckReadable(const std::string& file);
 
-// The write beneath WritePrivateProfileStringA; a null key deletes the section, a null
-// value the key.
-std::error_code Write(const std::string& file, std::string_view section, const std::string_view* key,
-                      const std::string_view* value, const WriteOptions& options = {});
+// The write beneath WritePrivateProfileStringA; without a key it deletes the section, without
+// a value the key. A name or value that would not read back as itself is refused with
+// ProfileError::TextNotWritable.
+std::error_code Write(const std::string& file, std::string_view section, std::optional<std::string_view> key,
+                      std::optional<std::string_view> value, const WriteOptions& options = {});
 
 }  // namespace platform::profile

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "platform/profile/file_faults.h"
+#include "platform/profile/profile_errors.h"
 
 namespace platform::profile {
 
@@ -72,7 +75,9 @@ std::error_code ReadAll(int fd, std::string& text, std::size_t expected) {
   text.resize(expected + 1);
   std::size_t filled = 0;
   for (;;) {
-    if (filled == text.size()) text.resize(text.size() * 2);
+    // A file that grows while it is read is held to the limit too.
+    if (filled > kMaxFileSize) return ProfileError::FileTooLarge;
+    if (filled == text.size()) text.resize(std::min(text.size() * 2, kMaxFileSize + 1));
     if (!faults::Step()) return LastError();
     const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
     if (got < 0 && errno == EINTR) continue;
@@ -154,8 +159,8 @@ std::error_code Replace(const std::string& path, const FileText& current, const 
                         std::string_view text, const WriteOptions& options, int folderFd) {
   if (!faults::Step()) return LastError();
   const std::string temporary = TemporaryPathFor(path);
-  Fd file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                 current.exists ? 0600 : options.newFileMode));
+  Fd file(
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, current.exists ? 0600 : options.newFileMode));
   if (!file.Valid()) return LastError();
   auto fail = [&](std::error_code error) {
     file.Reset();
@@ -192,7 +197,8 @@ std::error_code ReadFile(const std::string& path, FileText& out) {
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) return LastError();
   if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-  if (!S_ISREG(info.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+  if (!S_ISREG(info.st_mode)) return ProfileError::NotRegularFile;
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) return ProfileError::FileTooLarge;
   out.exists = true;
   return ReadAll(file.Get(), out.text, static_cast<std::size_t>(info.st_size));
 }

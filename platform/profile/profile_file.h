@@ -12,13 +12,17 @@
 
 namespace platform::profile {
 
+// A settings file holds kilobytes; a larger file than this is refused rather than read whole.
+inline constexpr std::size_t kMaxFileSize = std::size_t{256} << 20;
+
 struct FileText {
   bool exists = false;
   std::string text;
 };
 
 // Reads the whole file. A missing file or folder is no error: it reads as absent.
-// A folder or a device where the file should be, or a file we may not read, is one.
+// A folder, a FIFO or a device where the file should be (ProfileError::NotRegularFile), a
+// file larger than kMaxFileSize (ProfileError::FileTooLarge), or a file we may not read is one.
 std::error_code ReadFile(const std::string& path, FileText& out);
 
 struct WriteOptions {

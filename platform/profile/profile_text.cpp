@@ -85,7 +85,7 @@ ParsedLine ParseLine(std::string_view content) {
   return {LineKind::Key, TrimBlanks(trimmed.substr(0, equals)), true, TrimBlanks(trimmed.substr(equals + 1))};
 }
 
-Lookup Find(std::string_view text, std::string_view section, const std::string_view* key) {
+Lookup Find(std::string_view text, std::string_view section, std::optional<std::string_view> key) {
   section = TrimBlanks(section);
   const std::string_view keyName = key ? TrimBlanks(*key) : std::string_view{};
   Lookup found;
@@ -121,7 +121,7 @@ Lookup Find(std::string_view text, std::string_view section, const std::string_v
 }
 
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key) {
-  const Lookup found = Find(text, section, &key);
+  const Lookup found = Find(text, section, key);
   if (!found.keyFound || !found.key.hasValue) return std::nullopt;
   return RemoveQuotes(found.key.value);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -182,6 +183,31 @@ TEST_F(CliFiles, FailedWriteExitsOneAndLeavesTheFile) {
   }
   EXPECT_EQ(ReadFile(file), "[WEB]\nSimulateCache=1\n");
   EXPECT_EQ(Run({"ini", "set", m_dir / "no/such/folder.cfg", "S", "k", "v"}).exitCode, 1);
+}
+
+TEST_F(CliFiles, WhatIsNotARegularFileIsNamedSo) {
+  ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("fifo", (m_dir / "link.cfg").c_str()), 0);
+  for (const std::string& file : {m_dir / "fifo", m_dir / "link.cfg", std::string("/dev/null")}) {
+    const auto set = Run({"ini", "set", file, "S", "k", "v"});
+    EXPECT_EQ(set.exitCode, 1) << file;
+    EXPECT_EQ(set.err, "tessaly: cannot write '" + file + "': not a regular file\n");
+    const auto get = Run({"ini", "get", file, "S", "k"});
+    EXPECT_EQ(get.exitCode, 1) << file;
+    EXPECT_EQ(get.err, "tessaly: cannot read '" + file + "': not a regular file\n");
+  }
+}
+
+TEST_F(CliFiles, AFileOverTheSizeLimitIsRefused) {
+  const std::string file = m_dir / "big.ini";
+  WriteFile(file, "[S]\nk=v\n");
+  if (::truncate(file.c_str(), off_t{64} << 30) != 0) GTEST_SKIP() << "this file system holds no 64 GiB file";
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"ini", "get", file, "S", "k"}, {"ini", "get-int", file, "S", "k"}, {"settings", "show", file}}) {
+    const auto result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 1) << arguments[1];
+    EXPECT_EQ(result.err, "tessaly: cannot read '" + file + "': larger than a settings file can be (256 MiB)\n");
+  }
 }
 
 TEST_F(CliFiles, RegistryValuesRoundTrip) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -64,6 +66,16 @@ TEST_F(LibraryTab, TheTabAndItsDialogsStoreExactlyTheirKeys) {
   GetPrivateProfileStringA(nullptr, nullptr, "", sections.data(), sections.size(), settings.c_str());
   EXPECT_STREQ(sections.data(), "WEB") << "no other section";
   EXPECT_EQ(sections[4], '\0');
+}
+
+// A settings file far larger than one can be reads as the defaults, as an unreadable one does.
+TEST_F(LibraryTab, AFileOverTheSizeLimitReadsAsTheDefaults) {
+  const std::string settings = File("big.cfg");
+  tessaly::test::WriteFile(settings, "[WEB]\nSimulateCache=0\n");
+  if (::truncate(settings.c_str(), off_t{64} << 30) != 0) GTEST_SKIP() << "this file system holds no 64 GiB file";
+  const auto result = DriveLibrary("create " + settings + "\nshow\nsummary\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(LinesWith(result, "summary").at(0)["summary"][0], Json::parse(R"([0,"Browser cache","Yes"])"));
 }
 
 }  // namespace

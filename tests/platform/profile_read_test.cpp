@@ -1,6 +1,7 @@
 // Reads of profile files, case by case against the behaviour of the Win32 functions.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -120,6 +121,18 @@ TEST(StringReadFiles, FolderInPlaceOfTheFileGivesTheDefaultAndIsReported) {
   EXPECT_EQ(GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, dir.Path().c_str()), 4u);
   EXPECT_EQ(platform::profile::CheckReadable(dir.Path()), std::errc::is_a_directory);
   EXPECT_FALSE(platform::profile::CheckReadable(dir / "missing.ini"));
+}
+
+// A sparse file far larger than a settings file: refused at once, not read into memory.
+TEST(StringReadFiles, FileOverTheSizeLimitGivesTheDefaultAndIsReported) {
+  TempDir dir;
+  const std::string path = dir / "big.ini";
+  WriteFile(path, "[S]\nk=v\n");
+  if (::truncate(path.c_str(), off_t{64} << 30) != 0) GTEST_SKIP() << "this file system holds no 64 GiB file";
+  char buffer[16];
+  EXPECT_EQ(GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, path.c_str()), 4u);
+  EXPECT_EQ(GetPrivateProfileIntA("S", "k", 5, path.c_str()), 5u);
+  EXPECT_EQ(platform::profile::CheckReadable(path), platform::profile::ProfileError::FileTooLarge);
 }
 
 TEST(StringReadFiles, TenMegabyteLineWithoutLineEnd) {

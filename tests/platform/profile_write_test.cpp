@@ -138,6 +138,29 @@ TEST(ProfileWrite, WritesThroughSymbolicLinksAtTheirTarget) {
   EXPECT_EQ(ListFolder(dir / "real"), "default.cfg");
 }
 
+// A FIFO, a device or a link to one is not a settings file: the write says so and leaves it.
+TEST(ProfileWrite, RefusesWhatIsNotARegularFile) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("fifo", (dir / "link.cfg").c_str()), 0);
+  for (const std::string& file : {dir / "fifo", dir / "link.cfg", std::string("/dev/null")}) {
+    EXPECT_EQ(platform::profile::Write(file, "WEB", "SimulateCache", "0"),
+              platform::profile::ProfileError::NotRegularFile)
+        << file;
+  }
+  EXPECT_EQ(ListFolder(dir.Path()), "fifo link.cfg");
+}
+
+TEST(ProfileWrite, RefusesAFileOverTheSizeLimit) {
+  TempDir dir;
+  const std::string file = dir / "big.cfg";
+  WriteFile(file, "[WEB]\n");
+  if (::truncate(file.c_str(), off_t{64} << 30) != 0) GTEST_SKIP() << "this file system holds no 64 GiB file";
+  EXPECT_EQ(platform::profile::Write(file, "WEB", "SimulateCache", "0"), platform::profile::ProfileError::FileTooLarge);
+  EXPECT_EQ(StatOf(file).st_size, off_t{64} << 30);
+  EXPECT_EQ(ListFolder(dir.Path()), "big.cfg");
+}
+
 TEST(ProfileWrite, RefusesLineBreaksAndLeavesTheFile) {
   TempDir dir;
   const std::string file = dir / "default.cfg";
