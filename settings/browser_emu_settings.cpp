@@ -86,13 +86,10 @@ BrowserEmuOptions CBrowserEmuSettings::Load(std::string_view scriptTypes, const 
 }
 
 std::error_code CBrowserEmuSettings::Store(const BrowserEmuOptions& options) const {
-  std::error_code first;
-  for (BrowserEmuOption option : kStoreOrder) {
-    const std::error_code error =
-        WriteText(m_settingsFile, kWebSection, KeyOf(option), StoredText(option, options[option]));
-    if (error && !first) first = error;
-  }
-  return first;
+  std::vector<KeyWrite> writes;
+  for (BrowserEmuOption option : kStoreOrder)
+    writes.push_back({KeyOf(option), std::string(StoredText(option, options[option]))});
+  return WriteKeys(m_settingsFile, kWebSection, writes);
 }
 
 BrowserEmuOptions CBrowserEmuSettings::Defaults(std::string_view scriptTypes) const {

@@ -82,8 +82,8 @@ class CBrowserEmuSettings {
   // two defaults follow the script type list and the recorder version.
   BrowserEmuOptions Load(std::string_view scriptTypes, const OptionRead& onRead = {}) const;
 
-  // Writes the six keys in the store order, each whatever its availability. Every write is
-  // attempted; the first failure is returned.
+  // Writes the six keys in the store order, each whatever its availability, as one change of
+  // the file: all six or, on a failure (which is returned), none.
   std::error_code Store(const BrowserEmuOptions& options) const;
 
   // The default of each option; reads only "WebRecorderVersion" and writes nothing.

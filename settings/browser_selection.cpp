@@ -1,5 +1,7 @@
 #include "settings/browser_selection.h"
 
+#include <vector>
+
 #include "settings/browser_lists.h"
 #include "settings/settings_file.h"
 #include "settings/user_agent_composer.h"
@@ -75,33 +77,35 @@ std::string CBrowserSelection::LanguageCode() const {
 }
 
 BrowserSelectionStored CBrowserSelection::Store() const {
-  std::error_code firstError;
-  const auto write = [&](std::string_view key, std::string_view value) {
-    const std::error_code error = WriteText(m_strSettingsFile, kWebSection, key, value);
-    if (error && !firstError) firstError = error;
-  };
-  if (const std::error_code error = DeleteKey(m_strSettingsFile, kWebSection, keys::kCombinedBrowser))
-    firstError = error;
   const std::string browserType = m_lists.browserTypes.Text();
   const std::string version = m_lists.versions.Text();
   const std::string platform = m_lists.platforms.Text();
   const std::string languageCode = LanguageCode();
-  write(keys::kBrowserType, browserType);
-  write(keys::kBrowserVersion, version);
-  write(keys::kPlatform, platform);
-  write(keys::kLanguage, languageCode);
-  write(keys::kCustomAgent, m_strCustom);
   const bool custom = m_nUseCustom != 0;
-  write(keys::kUseCustomAgent, custom ? "1" : "0");
-  write(keys::kUseBrowserAgent, custom ? "0" : "1");
-  if (custom) return {kUserAgentComposed, m_strCustom, firstError};
-
-  std::string composed;
-  const int result =
-      ComposeUserAgent(platform.c_str(), browserType.c_str(), version.c_str(), languageCode.c_str(), composed);
-  if (result != kUserAgentComposed) return {result, {}, firstError};
-  write(keys::kBrowserAgent, composed);
-  return {result, std::move(composed), firstError};
+  std::vector<KeyWrite> writes{
+      {keys::kCombinedBrowser, std::nullopt},
+      {keys::kBrowserType, browserType},
+      {keys::kBrowserVersion, version},
+      {keys::kPlatform, platform},
+      {keys::kLanguage, languageCode},
+      {keys::kCustomAgent, m_strCustom},
+      {keys::kUseCustomAgent, custom ? "1" : "0"},
+      {keys::kUseBrowserAgent, custom ? "0" : "1"},
+  };
+  BrowserSelectionStored stored{kUserAgentComposed, custom ? m_strCustom : std::string(), {}};
+  if (!custom) {
+    // The composer only computes, so it may run first; a refusal stores the selection keys
+    // and leaves "BrowserUserAgent" as it was.
+    std::string composed;
+    stored.result =
+        ComposeUserAgent(platform.c_str(), browserType.c_str(), version.c_str(), languageCode.c_str(), composed);
+    if (stored.result == kUserAgentComposed) {
+      writes.push_back({keys::kBrowserAgent, composed});
+      stored.userAgent = std::move(composed);
+    }
+  }
+  stored.writeError = WriteKeys(m_strSettingsFile, kWebSection, writes);
+  return stored;
 }
 
 std::string CBrowserSelection::DisplayText(const std::string& settingsFile) {

@@ -20,7 +20,7 @@ struct BrowserPickLists {
 };
 
 // What a store gives the dialog: the composer's result number, the User-Agent text to hand to
-// the page (on kUserAgentComposed only), and the first write that failed.
+// the page (on kUserAgentComposed only), and the failure of the store, which then wrote nothing.
 struct BrowserSelectionStored {
   int result;
   std::string userAgent;
@@ -41,8 +41,8 @@ class CBrowserSelection {
   // Refills the versions for the selected browser type and selects the first entry.
   void FillVersions();
 
-  // Writes the keys as OK does and composes in the composed case. After a refusal the
-  // selection keys stay written and "BrowserUserAgent" keeps its text.
+  // Writes the keys as OK does, as one change of the file, and composes in the composed case.
+  // After a refusal the selection keys are written and "BrowserUserAgent" keeps its text.
   BrowserSelectionStored Store() const;
 
   // The User-Agent text the page shows for the settings file.

@@ -24,14 +24,12 @@ void CContentTypeSettings::ReadSettings() {
 }
 
 std::error_code CContentTypeSettings::WriteSettings() {
-  const std::error_code errors[] = {
-      WriteText(m_strIniFile, kWebSection, kContentTypesKey, m_listTypes.m_str),
-      WriteText(m_strIniFile, kWebSection, kEnabledContentTypesKey, GetEnabledTypes()),
-      WriteText(m_strIniFile, kWebSection, kIgnoreContentTypesKey, m_bSpecifyTypes ? "0" : "1"),
+  const KeyWrite writes[] = {
+      {kContentTypesKey, m_listTypes.m_str},
+      {kEnabledContentTypesKey, GetEnabledTypes()},
+      {kIgnoreContentTypesKey, m_bSpecifyTypes ? "0" : "1"},
   };
-  for (const std::error_code& error : errors)
-    if (error) return error;
-  return {};
+  return WriteKeys(m_strIniFile, kWebSection, writes);
 }
 
 std::string CContentTypeSettings::GetEnabledTypes() const { return EnabledTypesOf(m_listTypes.m_str); }

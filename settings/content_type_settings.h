@@ -23,8 +23,8 @@ class CContentTypeSettings {
   // is taken whole, so that nobody loses the types beyond it.
   void ReadSettings();
 
-  // Writes the list, its enabled types and the in-use switch, in this order; every write is
-  // attempted, the first failure is returned.
+  // Writes the list, its enabled types and the in-use switch, in this order, as one change of
+  // the file: all three or, on a failure (which is returned), none.
   std::error_code WriteSettings();
 
   std::string GetEnabledTypes() const;

@@ -33,4 +33,11 @@ std::error_code DeleteKey(const std::string& file, std::string_view section, std
   return platform::profile::Write(file, section, key, std::nullopt);
 }
 
+std::error_code WriteKeys(const std::string& file, std::string_view section, std::span<const KeyWrite> writes) {
+  std::vector<platform::profile::ProfileChange> changes;
+  changes.reserve(writes.size());
+  for (const KeyWrite& write : writes) changes.push_back({std::string(section), std::string(write.key), write.value});
+  return platform::profile::WriteChanges(file, changes);
+}
+
 }  // namespace tessaly

@@ -109,9 +109,19 @@ std::error_code CheckReadable(const std::string& file) {
 
 std::error_code Write(const std::string& file, std::string_view section, std::optional<std::string_view> key,
                       std::optional<std::string_view> value, const WriteOptions& options) {
-  if (!IsWritable(section, key, value)) return ProfileError::TextNotWritable;
+  const auto owned = [](std::optional<std::string_view> text) {
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+  };
+  const ProfileChange change{std::string(section), owned(key), owned(value)};
+  return WriteChanges(file, std::span(&change, 1), options);
+}
+
+std::error_code WriteChanges(const std::string& file, std::span<const ProfileChange> changes,
+                             const WriteOptions& options) {
+  for (const ProfileChange& change : changes)
+    if (!IsWritable(change)) return ProfileError::TextNotWritable;
   return UpdateFile(
-      file, [&](std::string_view current) { return EditText(current, section, key, value); }, options);
+      file, [&](std::string_view current) { return EditText(current, changes); }, options);
 }
 
 }  // namespace platform::profile

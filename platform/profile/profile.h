@@ -4,10 +4,12 @@
 // C++ calls beneath them for callers that want the whole value or the reason of a failure.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_errors.h"
 #include "platform/profile/profile_file.h"
 #include "platform/win32/types.h"
@@ -53,5 +55,12 @@ std::error_code CheckReadable(const std::string& file);
 // ProfileError::TextNotWritable.
 std::error_code Write(const std::string& file, std::string_view section, std::optional<std::string_view> key,
                       std::optional<std::string_view> value, const WriteOptions& options = {});
+
+// Several changes as one change of the file: one read, the changes in order with the same
+// smallest edits as single writes make, one atomic replace and one flush. When any change
+// cannot be written (ProfileError::TextNotWritable) or any step fails, nothing is written and
+// the file stays exactly as it was.
+std::error_code WriteChanges(const std::string& file, std::span<const ProfileChange> changes,
+                             const WriteOptions& options = {});
 
 }  // namespace platform::profile

@@ -101,4 +101,17 @@ std::optional<std::string> EditText(std::string_view text, std::string_view sect
   return SetKey(text, section, name, *value);
 }
 
+bool IsWritable(const ProfileChange& change) { return IsWritable(change.section, change.key, change.value); }
+
+std::optional<std::string> EditText(std::string_view text, std::span<const ProfileChange> changes) {
+  std::optional<std::string> edited;
+  for (const ProfileChange& change : changes) {
+    if (auto next = EditText(edited ? *edited : text, change.section, change.key, change.value))
+      edited = std::move(next);
+  }
+  // Changes that undo each other leave the file alone, as a single write of its own value does.
+  if (edited && *edited == text) return std::nullopt;
+  return edited;
+}
+
 }  // namespace platform::profile

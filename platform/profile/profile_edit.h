@@ -4,10 +4,19 @@
 // requested value, leaving every other byte as it was.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace platform::profile {
+
+// One change a write makes: with a value it sets the key (creating section and key as
+// needed), without a value it deletes the key, and without a key it deletes the section.
+struct ProfileChange {
+  std::string section;
+  std::optional<std::string> key;
+  std::optional<std::string> value;
+};
 
 // A value as it goes into the file. Values that a read would change (blanks at either end,
 // a pair of equal quotes around them) are put in double quotes, which a read removes again.
@@ -24,5 +33,11 @@ bool IsWritable(std::string_view section, std::optional<std::string_view> key, s
 //   no key and no value:  delete the section.
 std::optional<std::string> EditText(std::string_view text, std::string_view section,
                                     std::optional<std::string_view> key, std::optional<std::string_view> value);
+
+bool IsWritable(const ProfileChange& change);
+
+// The text after the changes, made in order as single writes make them, or nothing when
+// together they leave the text as it is.
+std::optional<std::string> EditText(std::string_view text, std::span<const ProfileChange> changes);
 
 }  // namespace platform::profile

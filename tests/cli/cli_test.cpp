@@ -133,6 +133,8 @@ const CliCase kCases[] = {
      "KeepNonTextMimeType=\n"},
     {"ContentTypesItemNeedsTheListInUse", "", {"content-types", "set", "FILE", "--item", "a=on"}, 2, "", ""},
     {"ContentTypesNothingToDo", "", {"content-types", "set", "FILE"}, 2, "", ""},
+    {"ContentTypesItemWithLineBreak", "[WEB]\n", {"content-types", "set", "FILE", "--in-use", "1", "--item", "x\ny=on"}, 2,
+     "", "[WEB]\n"},
     // product default
     {"ProductDefaultWithoutRegistryValue", "", {"product-default", "FILE", "--product", "1"}, 0, "", ""},
 };

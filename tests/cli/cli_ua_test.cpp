@@ -188,6 +188,8 @@ const BadChoiceCase kBadChoices[] = {
     {"LanguageByCode", {"--language", "en-us"}},
     {"UseCustomOutOfRange", {"--use-custom", "2"}},
     {"UseCustomNotANumber", {"--use-custom", "yes"}},
+    {"CustomWithLineBreak", {"--custom", "a\nb", "--use-custom", "1"}},
+    {"CustomWithCarriageReturnWhileComposing", {"--custom", "a\rb", "--use-custom", "0"}},
 };
 // clang-format on
 

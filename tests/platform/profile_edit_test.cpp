@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/profile/profile_edit.h"
 #include "tests/support/case_name.h"
@@ -68,6 +69,34 @@ const EditCase kEditCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, Edit, ::testing::ValuesIn(kEditCases), tessaly::test::CaseName{});
+
+// Several changes as one edit: the same text as the single writes one after the other.
+struct ChangesCase {
+  const char* name;
+  std::string before;
+  std::vector<platform::profile::ProfileChange> changes;
+  std::optional<std::string> after;
+};
+
+class Changes : public ::testing::TestWithParam<ChangesCase> {};
+
+TEST_P(Changes, GiveTheTextOfTheSingleWritesInTurn) {
+  const ChangesCase& c = GetParam();
+  EXPECT_EQ(EditText(c.before, c.changes), c.after);
+}
+
+// clang-format off
+const ChangesCase kChangesCases[] = {
+    {"NewKeysInTheirOrder", "[WEB]\nk=1\n", {{"WEB", "b", "2"}, {"WEB", "a", "3"}, {"WEB", "k", "4"}},
+     "[WEB]\nk=4\nb=2\na=3\n"},
+    {"NewSectionThenItsKeys", "", {{"S", "k", "v"}, {"S", "j", "w"}}, "[S]\r\nk=v\r\nj=w\r\n"},
+    {"DeleteAndSet", "[S]\nold=x\nk=1\n", {{"S", "old", std::nullopt}, {"S", "k", "2"}}, "[S]\nk=2\n"},
+    {"ChangesThatUndoEachOtherLeaveTheText", "[S]\nk=1\n", {{"S", "k", "2"}, {"S", "k", "1"}}, std::nullopt},
+    {"NothingToChange", "[S]\nk=1\n", {{"S", "k", "1"}, {"S", "gone", std::nullopt}}, std::nullopt},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, Changes, ::testing::ValuesIn(kChangesCases), tessaly::test::CaseName{});
 
 TEST(Writable, RefusesWhatWouldInjectLinesOrKeys) {
   const auto writable = [](std::string_view section, std::string_view key, std::string_view value) {

@@ -161,6 +161,22 @@ TEST(ProfileWrite, RefusesAFileOverTheSizeLimit) {
   EXPECT_EQ(ListFolder(dir.Path()), "big.cfg");
 }
 
+// One change of several keys is refused whole when one of them cannot be written.
+TEST(ProfileWrite, ChangesAreWrittenAllOrNone) {
+  TempDir dir;
+  const std::string file = dir / "default.cfg";
+  WriteFile(file, kOriginal);
+  const platform::profile::ProfileChange refused[] = {
+      {"WEB", "SimulateCache", "0"}, {"WEB", "CustomUserAgent", "a\nb"}, {"WEB", "ResetContext", "False"}};
+  EXPECT_EQ(platform::profile::WriteChanges(file, refused), platform::profile::ProfileError::TextNotWritable);
+  EXPECT_EQ(ReadFile(file), kOriginal);
+  const platform::profile::ProfileChange written[] = {{"WEB", "SimulateCache", "0"}, {"WEB", "ResetContext", "False"}};
+  EXPECT_FALSE(platform::profile::WriteChanges(file, written));
+  const std::string now = ReadFile(file);
+  EXPECT_NE(now.find("SimulateCache=0\n"), std::string::npos);
+  EXPECT_NE(now.find("ResetContext=False\r\n"), std::string::npos);
+}
+
 TEST(ProfileWrite, RefusesLineBreaksAndLeavesTheFile) {
   TempDir dir;
   const std::string file = dir / "default.cfg";

@@ -141,7 +141,7 @@ TEST(Store, RewritesALenientValueInItsOwnForm) {
   EXPECT_NE(stored.find("WebRecorderVersion=5\nBrowserType=x\n"), std::string::npos);
 }
 
-TEST(Store, ReportsAFailedWriteAndStillTriesTheOthers) {
+TEST(Store, ReportsAFailedStore) {
   TempDir dir;
   EXPECT_TRUE(CBrowserEmuSettings(dir / "missing/default.cfg").Store({}));
 }
