@@ -30,10 +30,13 @@ DesktopSession::DesktopSession()
     platform::help::SetHtmlHelpObserver([this](const platform::help::HtmlHelpRecord& request) {
       if (request.command == HH_HELP_CONTEXT) m_helpSink.Show(static_cast<int>(request.data));
     });
+  platform::profile::SetStoreFailedObserver(
+      [this](const platform::profile::StoreFailure& failure) { m_storeFailures.push_back(failure); });
   m_clock->Reschedule();
 }
 
 DesktopSession::~DesktopSession() {
+  platform::profile::SetStoreFailedObserver({});
   platform::help::SetHtmlHelpObserver({});
   platform::window::SetMessageBoxPresenter(nullptr);
   platform::window::SetInputSource(nullptr);

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "host/desktop/help_topic_sink.h"
 #include "host/desktop/input_bridge.h"
@@ -16,6 +18,7 @@
 #include "host/desktop/message_box_presenter.h"
 #include "host/desktop/real_clock_pump.h"
 #include "host/desktop/widget_mirror.h"
+#include "platform/profile/store_failed.h"
 
 namespace tessaly::desktop {
 
@@ -38,6 +41,9 @@ class DesktopSession {
   // actions are.
   void Deliver(HWND target, const std::function<void()>& action) { m_dispatch->Deliver(target, action); }
 
+  // The settings files that could not be stored since the last call, oldest first.
+  std::vector<platform::profile::StoreFailure> TakeStoreFailures() { return std::exchange(m_storeFailures, {}); }
+
   // The close box of a top-level window that is not a dialog (a dialog's is its Escape key).
   void SetCloseRequest(std::function<void(HWND)> request) { m_closeRequest = std::move(request); }
 
@@ -56,6 +62,7 @@ class DesktopSession {
   std::unique_ptr<QtMessageBoxPresenter> m_messageBoxes;
   HelpTopicSink m_helpSink;
   std::function<void(HWND)> m_closeRequest;
+  std::vector<platform::profile::StoreFailure> m_storeFailures;
 };
 
 }  // namespace tessaly::desktop

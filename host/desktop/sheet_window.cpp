@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -102,8 +103,9 @@ void SheetWindow::OnTabChosen(int index) {
 
 void SheetWindow::OnOk() {
   bool closes = false;
+  (void)m_session.TakeStoreFailures();  // a dialog's failed OK was told by the dialog
   m_session.Deliver(m_controls.ActivePageWindow(), [&] { closes = m_controls.Ok(); });
-  if (!closes || m_bFinished) return;
+  if (ReportStoreFailures() || !closes || m_bFinished) return;
   m_bFinished = true;
   if (m_finished) m_finished(true);
 }
@@ -116,7 +118,20 @@ void SheetWindow::OnCancel() {
 }
 
 void SheetWindow::OnApply() {
+  (void)m_session.TakeStoreFailures();
   m_session.Deliver(m_controls.ActivePageWindow(), [&] { m_controls.Apply(); });
+  ReportStoreFailures();
+}
+
+bool SheetWindow::ReportStoreFailures() {
+  const std::vector<platform::profile::StoreFailure> failures = m_session.TakeStoreFailures();
+  if (failures.empty()) return false;
+  QString text = QStringLiteral("The settings could not be stored:");
+  for (const platform::profile::StoreFailure& failure : failures)
+    text += QStringLiteral("\n%1: %2")
+                .arg(QString::fromStdString(failure.file), QString::fromStdString(failure.error.message()));
+  QMessageBox::warning(this, windowTitle(), text);
+  return true;
 }
 
 void SheetWindow::closeEvent(QCloseEvent* event) {

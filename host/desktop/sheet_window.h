@@ -22,7 +22,8 @@ class SheetWindow final : public QWidget {
   SheetWindow(DesktopSession& session, SheetControls& controls);
   ~SheetWindow() override;
 
-  // Called once the sheet is done with: OK that the sheet took, Cancel, the close box.
+  // Called once the sheet is done with: OK that the sheet took and stored, Cancel, the close
+  // box. An OK whose store failed keeps the sheet open, the person's changes in its controls.
   void SetFinished(std::function<void(bool stored)> finished) { m_finished = std::move(finished); }
 
   QTabBar* Tabs() const { return m_tabs; }
@@ -40,6 +41,9 @@ class SheetWindow final : public QWidget {
   void OnOk();
   void OnCancel();
   void OnApply();
+  // Tells the person of every settings file that the sheet's store could not write; true
+  // when there was one.
+  bool ReportStoreFailures();
 
   DesktopSession& m_session;
   SheetControls& m_controls;

@@ -4,6 +4,7 @@
 #include "platform/debug/debug_output.h"
 #include "platform/help/html_help.h"
 #include "platform/process/process.h"
+#include "platform/profile/store_failed.h"
 #include "platform/win32/messages.h"
 
 namespace tessaly::host {
@@ -29,9 +30,14 @@ DriveEvents::DriveEvents(DriveOutput& output) : m_output(output) {
                     {"command", call.command},
                     {"data", static_cast<std::uint64_t>(call.data)}});
   });
+  platform::profile::SetStoreFailedObserver([this](const platform::profile::StoreFailure& failure) {
+    m_output.Write(
+        {{"event", "store-failed"}, {"file", PathTextUtf8(failure.file)}, {"error", failure.error.message()}});
+  });
 }
 
 DriveEvents::~DriveEvents() {
+  platform::profile::SetStoreFailedObserver({});
   platform::help::SetHtmlHelpObserver({});
   platform::debug::SetDebugObserver({});
   platform::process::SetSpawnObserver({});

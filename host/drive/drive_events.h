@@ -2,7 +2,8 @@
 
 // What the application shows or starts while a script runs, printed as events: modal runs,
 // message boxes (each answered OK at once), programs started, debugger output, compiled-help
-// calls and the messages that windows send to the top-level frame.
+// calls, settings files that could not be stored and the messages that windows send to the
+// top-level frame.
 
 #include <optional>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "platform/crt/text.h"
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_text.h"
+#include "platform/profile/store_failed.h"
 
 namespace platform::profile {
 
@@ -118,10 +119,14 @@ std::error_code Write(const std::string& file, std::string_view section, std::op
 
 std::error_code WriteChanges(const std::string& file, std::span<const ProfileChange> changes,
                              const WriteOptions& options) {
+  std::error_code error;
   for (const ProfileChange& change : changes)
-    if (!IsWritable(change)) return ProfileError::TextNotWritable;
-  return UpdateFile(
-      file, [&](std::string_view current) { return EditText(current, changes); }, options);
+    if (!IsWritable(change)) error = ProfileError::TextNotWritable;
+  if (!error)
+    error = UpdateFile(
+        file, [&](std::string_view current) { return EditText(current, changes); }, options);
+  if (error) NotifyStoreFailed({file, error});
+  return error;
 }
 
 }  // namespace platform::profile

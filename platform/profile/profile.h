@@ -59,7 +59,8 @@ std::error_code Write(const std::string& file, std::string_view section, std::op
 // Several changes as one change of the file: one read, the changes in order with the same
 // smallest edits as single writes make, one atomic replace and one flush. When any change
 // cannot be written (ProfileError::TextNotWritable) or any step fails, nothing is written and
-// the file stays exactly as it was.
+// the file stays exactly as it was. A failed write, of one key or of several, is also told to
+// the store-failed observer (store_failed.h).
 std::error_code WriteChanges(const std::string& file, std::span<const ProfileChange> changes,
                              const WriteOptions& options = {});
 

@@ -4,6 +4,7 @@
 // tab and of each dialog; the help key end to end.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -209,6 +210,37 @@ TEST_F(DesktopTab, TheUserAgentDialogsRefusalIsARealMessageBox) {
   Click(PageWidget(1040));
   EXPECT_EQ(said, "You cannot use Microsoft Internet Explorer on a Unix machine");
   EXPECT_EQ(PageAs<QPlainTextEdit>(1051)->toPlainText().toStdString(), before) << "Cancel keeps the text";
+}
+
+// OK and Apply on a settings file that cannot be written: a warning names the file and the
+// reason, and OK keeps the sheet open with the person's change still in its controls.
+TEST_F(DesktopTab, AFailedStoreIsShownAndOkKeepsTheSheetOpen) {
+  t::WriteFile(Settings(), "[WEB]\nSimulateCache=1\n");
+  ::chmod(Settings().c_str(), 0444);
+  bool finished = false;
+  m_window->SetFinished([&](bool) { finished = true; });
+  Click(PageWidget(1042));
+  QString said;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  for (QPushButton* button : {m_window->ApplyButton(), m_window->OkButton()}) {
+    said.clear();
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr) << "no message box";
+      said = box->text();
+      icon = box->icon();
+      box->button(QMessageBox::Ok)->click();
+    });
+    Click(button);
+    t::Settle();
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_TRUE(said.contains(QString::fromStdString(Settings()))) << said.toStdString();
+    EXPECT_TRUE(said.contains("Permission denied")) << said.toStdString();
+  }
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(m_window->isVisible());
+  EXPECT_FALSE(PageAs<QCheckBox>(1042)->isChecked()) << "the change stays in its control";
+  EXPECT_EQ(t::ReadFile(Settings()), "[WEB]\nSimulateCache=1\n");
 }
 
 // A picture of a window and the places of its controls: each lies inside the window, and two

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -66,6 +67,26 @@ TEST_F(LibraryTab, TheTabAndItsDialogsStoreExactlyTheirKeys) {
   GetPrivateProfileStringA(nullptr, nullptr, "", sections.data(), sections.size(), settings.c_str());
   EXPECT_STREQ(sections.data(), "WEB") << "no other section";
   EXPECT_EQ(sections[4], '\0');
+}
+
+// A store that fails is an event, printed as it happens, before what the following lines
+// print; the script goes on, and the exit status stays 0.
+TEST_F(LibraryTab, AFailedStoreIsAnEvent) {
+  const std::string settings = File("read-only.cfg");
+  tessaly::test::WriteFile(settings, "[WEB]\nSimulateCache=1\n");
+  ::chmod(settings.c_str(), 0444);
+  const auto result = DriveLibrary("create \"" + settings +
+                                   "\"\nshow\nclick 1042\nsave\nsummary\n"
+                                   "click 1040\nclick 1\nkey escape\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const Json failed = {{"event", "store-failed"}, {"file", settings}, {"error", "Permission denied"}};
+  std::vector<std::string> kinds;
+  for (const Json& line : result.lines)
+    kinds.push_back(line.contains("event") ? line["event"].get<std::string>() : line.begin().key());
+  EXPECT_EQ(kinds, (std::vector<std::string>{"store-failed", "summary", "modal-begin", "store-failed", "messagebox",
+                                             "modal-end"}));
+  EXPECT_EQ(Events(result, "store-failed"), (std::vector<Json>{failed, failed}));
+  EXPECT_EQ(tessaly::test::ReadFile(settings), "[WEB]\nSimulateCache=1\n");
 }
 
 // A settings file far larger than one can be reads as the defaults, as an unreadable one does.

@@ -12,6 +12,7 @@
 
 #include "platform/profile/file_faults.h"
 #include "platform/profile/profile.h"
+#include "platform/profile/store_failed.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 
@@ -175,6 +176,31 @@ TEST(ProfileWrite, ChangesAreWrittenAllOrNone) {
   const std::string now = ReadFile(file);
   EXPECT_NE(now.find("SimulateCache=0\n"), std::string::npos);
   EXPECT_NE(now.find("ResetContext=False\r\n"), std::string::npos);
+}
+
+// A front end hears of each write that failed, once, with the file and the reason; a write
+// that had nothing to change did not fail.
+TEST(StoreFailed, EachFailedWriteIsToldWithItsFileAndReason) {
+  TempDir dir;
+  const std::string file = dir / "default.cfg";
+  WriteFile(file, kOriginal);
+  ::chmod(file.c_str(), 0444);
+  std::vector<platform::profile::StoreFailure> heard;
+  platform::profile::SetStoreFailedObserver(
+      [&](const platform::profile::StoreFailure& failure) { heard.push_back(failure); });
+  EXPECT_FALSE(Write(file, "SimulateCache", "0"));
+  EXPECT_TRUE(WritePrivateProfileStringA("General", "CannedScriptType", "0", file.c_str()));
+  const platform::profile::ProfileChange changes[] = {{"WEB", "A", "1"}, {"WEB", "B", "2"}};
+  EXPECT_TRUE(platform::profile::WriteChanges(file, changes));
+  EXPECT_FALSE(Write(dir / "other.cfg", "Bad", "a\nb"));
+  platform::profile::SetStoreFailedObserver({});
+  EXPECT_FALSE(Write(file, "SimulateCache", "0"));
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0].file, file);
+  EXPECT_EQ(heard[0].error, std::errc::permission_denied);
+  EXPECT_EQ(heard[1].file, file);
+  EXPECT_EQ(heard[2].file, dir / "other.cfg");
+  EXPECT_EQ(heard[2].error, platform::profile::ProfileError::TextNotWritable);
 }
 
 TEST(ProfileWrite, RefusesLineBreaksAndLeavesTheFile) {
