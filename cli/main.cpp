@@ -1,7 +1,10 @@
 // tessaly: the library's settings and models from the command line, with the same code the
 // library runs.
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include "cli/cli_support.h"
 #include "platform/resource/resource_chain.h"
@@ -37,6 +40,9 @@ int main(int argc, char** argv) {
     std::cerr << "tessaly: " << failure.what() << '\n';
     return failure.Code();
   }
+  errno = 0;
   std::cout.flush();
-  return std::cout ? 0 : kExitFailure;
+  if (std::cout) return 0;
+  std::cerr << "tessaly: cannot write the output" << (errno ? std::string(": ") + std::strerror(errno) : "") << '\n';
+  return kExitFailure;
 }

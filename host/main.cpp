@@ -1,6 +1,7 @@
 // tessaly-host: the host application of the library. With --drive it runs a script on the
 // window layer and prints JSON lines; otherwise it hands over to the desktop front end.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -17,8 +18,11 @@ namespace {
 int Drive(const tessaly::host::HostOptions& options, const std::string& library) {
   if (!options.script) return tessaly::host::RunDrive(std::cin, std::cout, std::cerr, library);
   std::ifstream script(*options.script);
-  if (!script) {
-    std::cerr << "tessaly-host: cannot read " << *options.script << '\n';
+  // A folder opens as a stream that merely reads nothing.
+  std::error_code ignored;
+  const bool folder = std::filesystem::is_directory(*options.script, ignored);
+  if (!script || folder) {
+    std::cerr << "tessaly-host: cannot read " << *options.script << (folder ? ": Is a directory" : "") << '\n';
     return 1;
   }
   return tessaly::host::RunDrive(script, std::cout, std::cerr, library);

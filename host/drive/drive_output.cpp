@@ -1,5 +1,7 @@
 #include "host/drive/drive_output.h"
 
+#include <cerrno>
+
 #include "platform/text/code_page.h"
 
 namespace tessaly::host {
@@ -27,7 +29,9 @@ bool IsUtf8(std::string_view text) {
 
 void DriveOutput::Write(const nlohmann::ordered_json& line) {
   // A text that is still not UTF-8 must not cost the whole line.
+  errno = 0;
   m_out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n' << std::flush;
+  if (!m_out && !m_writeFailure) m_writeFailure = {errno ? errno : EIO, std::generic_category()};
 }
 
 void DriveOutput::Error(std::string_view text, int lineNumber) {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tessaly::host {
 
@@ -18,10 +19,13 @@ class DriveOutput {
   void Write(const nlohmann::ordered_json& line);
   void Error(std::string_view text, int lineNumber);
   bool HadError() const { return m_bHadError; }
+  // Why the output could not be written, when it could not.
+  std::error_code WriteFailure() const { return m_writeFailure; }
 
  private:
   std::ostream& m_out;
   bool m_bHadError = false;
+  std::error_code m_writeFailure;
 };
 
 // Narrow text of a window or a message in the thread's code page, as UTF-8.

@@ -21,6 +21,10 @@ int RunDrive(std::istream& script, std::ostream& out, std::ostream& err, const s
     driver.Run();
   }
   opened.host.reset();
+  if (const std::error_code failure = output.WriteFailure()) {
+    err << "tessaly-host: cannot write the output: " << failure.message() << '\n';
+    return 1;
+  }
   return output.HadError() ? 1 : 0;
 }
 

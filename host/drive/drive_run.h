@@ -9,8 +9,9 @@
 
 namespace tessaly::host {
 
-// 0 when every line ran; 1 when a line printed an error, or when the library could not be
-// loaded (the reason goes to `err`, nothing runs).
+// 0 when every line ran; 1 when a line printed an error, when the library could not be
+// loaded (the reason goes to `err`, nothing runs) or when the output could not be written
+// (the reason goes to `err`).
 int RunDrive(std::istream& script, std::ostream& out, std::ostream& err, const std::string& libraryPath);
 
 }  // namespace tessaly::host

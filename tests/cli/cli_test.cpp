@@ -160,6 +160,12 @@ TEST_F(CliFiles, AnUnknownCommandIsNamed) {
   EXPECT_EQ(nested.err, "tessaly: unknown command 'ini frob'\n");
 }
 
+TEST_F(CliFiles, OutputThatCannotBeWrittenExitsOneWithOneLine) {
+  const auto ran = RunProgram("/bin/sh", {"-c", "exec \"$0\" \"$@\" >/dev/full", BuiltProgram("tessaly"), "languages"});
+  EXPECT_EQ(ran.exitCode, 1);
+  EXPECT_EQ(ran.err, "tessaly: cannot write the output: No space left on device\n");
+}
+
 TEST_F(CliFiles, UnreadableFileExitsOneWithOneLine) {
   for (const auto& arguments :
        std::vector<std::vector<std::string>>{{"ini", "get", m_dir.Path(), "S", "k"},

@@ -42,6 +42,7 @@ const CommandLineCase kCommandLines[] = {
     {"DriveWithDesktopOptions", {"--drive", "--protocol", "WAP"}, 2, "for the desktop"},
     {"TwoSettingsFiles", {"a.cfg", "b.cfg"}, 2, "unexpected argument b.cfg"},
     {"ScriptMissing", {"--drive", "/nonexistent/script.txt"}, 1, "cannot read /nonexistent/script.txt"},
+    {"ScriptIsAFolder", {"--drive", "/tmp"}, 1, "cannot read /tmp: Is a directory"},
     {"LibraryMissing", {"--drive", "--library", "/nonexistent/libTab.so"}, 1, "cannot load /nonexistent/libTab.so"},
     {"LibraryWithoutTheExports",
      {"--drive", "--library", std::string(TESSALY_BINARY_DIR) + "/lib/libkarvil32.so"},
@@ -82,6 +83,15 @@ TEST_F(HostScriptSource, ReadsTheScriptFileOrStandardInput) {
     EXPECT_EQ(ran.out, form.fromFile ? "{\"query-flag\":true}\n" : "{\"query-flag\":false}\n")
         << form.arguments[0] << " " << form.arguments[1];
   }
+}
+
+// Output that cannot be written is a failure of the run, told in one line.
+TEST_F(HostScriptSource, OutputThatCannotBeWrittenExitsOne) {
+  tessaly::test::WriteFile(File("script.txt"), "create f.cfg\nquery-flag 2\n");
+  const auto ran = RunProgram("/bin/sh", {"-c", "exec \"$0\" \"$@\" >/dev/full", HostProgram(), "--drive",
+                                          File("script.txt"), "--library", DoubleLibrary()});
+  EXPECT_EQ(ran.exitCode, 1);
+  EXPECT_EQ(ran.err, "tessaly-host: cannot write the output: No space left on device\n");
 }
 
 TEST_F(HostScriptSource, FindsTheDefaultLibraryBesideItsOwnBinFolderWhateverExePathSays) {
