@@ -1,111 +1,41 @@
 #include "platform/profile/profile_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
-#include <utility>
+#include <ctime>
 
 #include "platform/profile/file_faults.h"
+#include "platform/profile/file_system.h"
+#include "platform/profile/link_path.h"
 #include "platform/profile/profile_errors.h"
+#include "platform/profile/temp_file.h"
+#include "platform/profile/write_lock.h"
 
 namespace platform::profile {
 
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+using Clock = std::chrono::steady_clock;
 
-// A file descriptor that closes itself.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : m_fd(fd) {}
-  Fd(Fd&& other) noexcept : m_fd(other.Release()) {}
-  Fd& operator=(Fd&& other) noexcept {
-    Reset(other.Release());
-    return *this;
-  }
-  ~Fd() { Reset(); }
-  int Get() const { return m_fd; }
-  bool Valid() const { return m_fd >= 0; }
-  int Release() { return std::exchange(m_fd, -1); }
-  void Reset(int fd = -1) {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = fd;
-  }
-
- private:
-  int m_fd;
+// What one try of a write came to: done (failed or not, the file replaced or not), or to be
+// tried again, since another writer replaced or created the file meanwhile.
+struct Attempt {
+  bool again = false;
+  bool replaced = false;
+  std::error_code error;
 };
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Follows symbolic links to the file that a write has to replace, which may not exist yet.
-std::error_code ResolveLinks(const std::string& path, std::string& target) {
-  target = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat info {};
-    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
-    char link[PATH_MAX];
-    const ssize_t length = ::readlink(target.c_str(), link, sizeof link);
-    if (length < 0) return LastError();
-    if (static_cast<std::size_t>(length) == sizeof link) return std::make_error_code(std::errc::filename_too_long);
-    std::string next(link, static_cast<std::size_t>(length));
-    target = (next.front() == '/' || target.find('/') == std::string::npos) ? next : FolderOf(target) + "/" + next;
-  }
-  return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-}
-
-// Reads straight into the text: the file's size is known, one more read finds the end.
-std::error_code ReadAll(int fd, std::string& text, std::size_t expected) {
-  text.resize(expected + 1);
-  std::size_t filled = 0;
-  for (;;) {
-    // A file that grows while it is read is held to the limit too.
-    if (filled > kMaxFileSize) return ProfileError::FileTooLarge;
-    if (filled == text.size()) text.resize(std::min(text.size() * 2, kMaxFileSize + 1));
-    if (!faults::Step()) return LastError();
-    const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return LastError();
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  text.resize(filled);
-  return {};
-}
-
-std::error_code WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    if (!faults::Step()) return LastError();
-    const ssize_t put = ::write(fd, text.data(), text.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return LastError();
-    text.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return {};
-}
+Attempt Again() { return {true, false, {}}; }
+Attempt Failed(std::error_code error) { return {false, false, error}; }
+Attempt Unchanged() { return {}; }
+Attempt Replaced() { return {false, true, {}}; }
 
 // A read-only mark is honoured even by a user whom the system would let write anyway.
 bool MarkedReadOnly(const struct stat& info) { return (info.st_mode & 0222) == 0; }
-
-bool MayWrite(const std::string& path, const struct stat& info) {
-  return !MarkedReadOnly(info) && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
 
 std::error_code MakeFolders(const std::string& folder) {
   struct stat info {};
@@ -118,69 +48,142 @@ std::error_code MakeFolders(const std::string& folder) {
   return {};
 }
 
-// The folder of the file, opened and locked for the whole write. Writers of one folder
-// take turns; readers never wait, since they only ever see a whole old or whole new file.
-std::error_code LockFolder(const std::string& folder, Fd& lock) {
-  if (!faults::Step()) return LastError();
-  lock.Reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!lock.Valid()) return LastError();
-  while (::flock(lock.Get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return LastError();
-  }
-  return {};
-}
-
-// Whether the file may be replaced: the folder and an existing file must both be writable.
-std::error_code CheckWritable(const std::string& path, const std::string& folder, const FileText& current,
-                              const struct stat& info, int folderFd) {
-  struct stat folderInfo {};
-  if (::fstat(folderFd, &folderInfo) != 0) return LastError();
-  if (MarkedReadOnly(folderInfo) || ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+// The folder must let us make files and rename them; it need not let us list it.
+std::error_code CheckFolderWritable(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return LastError();
+  if (MarkedReadOnly(info) || ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
     return std::make_error_code(std::errc::permission_denied);
+  return {};
+}
+
+// The new text in place and flushed is the write; a folder entry that could not be flushed
+// (or a folder we may not open to flush it) cannot undo that.
+void FlushFolder(const std::string& folder) {
+  if (!faults::Step()) return;
+  const Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Valid()) (void)::fsync(fd.Get());
+}
+
+std::error_code Discard(TempFile& temp, std::error_code error) {
+  temp.fd.Reset();
+  ::unlink(temp.path.c_str());
+  return error;
+}
+
+// The owner first, since a change of owner clears the set-user-id and set-group-id bits that
+// the mode then puts back. A writer who may not give the file its owner back (who is not
+// root) owns the new file; those bits would then make it act for the writer, so they go.
+std::error_code TakeOwnerAndMode(int fd, const struct stat& original) {
+  if (original.st_uid != ::geteuid() || original.st_gid != ::getegid())
+    (void)::fchown(fd, original.st_uid, original.st_gid);
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return LastError();
+  mode_t mode = original.st_mode & 07777;
+  if (now.st_uid != original.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
+  if (now.st_gid != original.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+  if (!faults::Step() || ::fchmod(fd, mode) != 0) return LastError();
+  return {};
+}
+
+// Writes the text, gives the file the original's owner and mode when there is an original,
+// flushes and closes it.
+std::error_code Fill(TempFile& temp, std::string_view text, const struct stat* original) {
+  if (auto error = WriteAll(temp.fd.Get(), text)) return error;
+  if (original) {
+    if (auto error = TakeOwnerAndMode(temp.fd.Get(), *original)) return error;
   }
-  if (current.exists && !MayWrite(path, info)) return std::make_error_code(std::errc::permission_denied);
+  if (!faults::Step() || ::fsync(temp.fd.Get()) != 0) return LastError();
+  if (!faults::Step() || ::close(temp.fd.Release()) != 0) return LastError();
   return {};
 }
 
-// The current file under the lock: its text and, when it exists, its status.
-std::error_code ReadCurrent(const std::string& path, FileText& current, struct stat& info) {
-  if (auto error = ReadFile(path, current)) return error;
-  if (current.exists && ::stat(path.c_str(), &info) != 0) return LastError();
-  return {};
-}
-
-std::string TemporaryPathFor(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  return FolderOf(path) + "/." + NameOf(path) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-}
-
-// Writes the new text beside the original and renames it into place.
-std::error_code Replace(const std::string& path, const FileText& current, const struct stat& info,
-                        std::string_view text, const WriteOptions& options, int folderFd) {
+// Puts a new file where there was none: linked, so that a file that another writer made
+// meanwhile is not replaced (`taken` tells; it is then written as an existing one). A file
+// system without hard links gets the file renamed into place instead.
+std::error_code PlaceNew(const std::string& temp, const std::string& target, bool& taken) {
+  taken = false;
   if (!faults::Step()) return LastError();
-  const std::string temporary = TemporaryPathFor(path);
-  Fd file(
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, current.exists ? 0600 : options.newFileMode));
-  if (!file.Valid()) return LastError();
-  auto fail = [&](std::error_code error) {
-    file.Reset();
-    ::unlink(temporary.c_str());
-    return error;
-  };
-  if (auto error = WriteAll(file.Get(), text)) return fail(error);
-  if (current.exists) {
-    if (!faults::Step() || ::fchmod(file.Get(), info.st_mode & 07777) != 0) return fail(LastError());
-    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-      (void)::fchown(file.Get(), info.st_uid, info.st_gid);  // keeps what ownership it may
-    }
+  if (::link(temp.c_str(), target.c_str()) == 0) {
+    (void)::unlink(temp.c_str());
+    return {};
   }
-  if (!faults::Step() || ::fsync(file.Get()) != 0) return fail(LastError());
-  if (!faults::Step() || ::close(file.Release()) != 0) return fail(LastError());
-  if (!faults::Step() || ::rename(temporary.c_str(), path.c_str()) != 0) return fail(LastError());
-  // The new text is in place and flushed; a failed flush of the folder entry cannot undo
-  // that, and reporting the write as failed would be untrue.
-  if (faults::Step()) (void)::fsync(folderFd);
+  if (errno == EEXIST) {
+    taken = true;
+    return {};
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return LastError();
+  if (::rename(temp.c_str(), target.c_str()) != 0) return LastError();
   return {};
+}
+
+// A file we may not open for writing: a write that changes nothing still succeeds.
+Attempt EditUnwritable(const std::string& target, const Edit& edit, std::error_code refused) {
+  FileText current;
+  if (auto error = ReadFile(target, current)) return Failed(error);
+  if (!current.exists) return Again();
+  return edit(current.text) ? Failed(refused) : Unchanged();
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+Attempt UpdateExisting(const std::string& target, const Edit& edit, Clock::time_point deadline) {
+  if (!faults::Step()) return Failed(LastError());
+  const Fd file(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!file.Valid()) {
+    if (errno == ENOENT || errno == ELOOP) return Again();  // replaced, or made a link, meanwhile
+    if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY)
+      return EditUnwritable(target, edit, LastError());
+    return Failed(LastError());
+  }
+  if (auto error = LockForWriting(file.Get(), deadline)) return Failed(error);
+  // The lock is this file's: a writer who had it before us may have put another in its place.
+  struct stat info {
+  }, named{};
+  if (::fstat(file.Get(), &info) != 0) return Failed(LastError());
+  if (!S_ISREG(info.st_mode)) return Failed(ProfileError::NotRegularFile);
+  if (::lstat(target.c_str(), &named) != 0 || !SameFile(info, named)) return Again();
+
+  std::string current;
+  if (auto error = ReadAll(file.Get(), current, static_cast<std::size_t>(info.st_size))) return Failed(error);
+  const std::optional<std::string> text = edit(current);
+  if (!text) return Unchanged();  // nothing changes, so nothing needs to be writable either
+  if (MarkedReadOnly(info)) return Failed(std::make_error_code(std::errc::permission_denied));
+  if (auto error = CheckFolderWritable(FolderOf(target))) return Failed(error);
+  TempFile temp;
+  if (auto error = CreateTempFile(target, 0600, temp)) return Failed(error);
+  if (auto error = Fill(temp, *text, &info)) return Failed(Discard(temp, error));
+  if (!faults::Step() || ::rename(temp.path.c_str(), target.c_str()) != 0) return Failed(Discard(temp, LastError()));
+  return Replaced();
+}
+
+Attempt CreateNew(const std::string& target, const Edit& edit, const WriteOptions& options) {
+  const std::optional<std::string> text = edit({});
+  if (!text) return Unchanged();  // deleting from a missing file makes none
+  if (auto error = CheckFolderWritable(FolderOf(target))) return Failed(error);
+  TempFile temp;
+  if (auto error = CreateTempFile(target, options.newFileMode, temp)) return Failed(error);
+  if (auto error = Fill(temp, *text, nullptr)) return Failed(Discard(temp, error));
+  bool taken = false;
+  if (auto error = PlaceNew(temp.path, target, taken)) return Failed(Discard(temp, error));
+  if (taken) {
+    (void)Discard(temp, {});
+    return Again();
+  }
+  return Replaced();
+}
+
+Attempt TryUpdate(const std::string& target, const Edit& edit, const WriteOptions& options,
+                  Clock::time_point deadline) {
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return CreateNew(target, edit, options);
+    return Failed(LastError());
+  }
+  if (S_ISLNK(info.st_mode)) return Again();  // made a link after the links were followed
+  if (S_ISDIR(info.st_mode)) return Failed(std::make_error_code(std::errc::is_a_directory));
+  if (!S_ISREG(info.st_mode)) return Failed(ProfileError::NotRegularFile);
+  return UpdateExisting(target, edit, deadline);
 }
 
 }  // namespace
@@ -189,7 +192,7 @@ std::error_code ReadFile(const std::string& path, FileText& out) {
   out = {};
   if (!faults::Step()) return LastError();
   // Non-blocking, so that a FIFO in place of the file cannot hang the reader.
-  Fd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const Fd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (!file.Valid()) {
     if (errno == ENOENT || errno == ENOTDIR) return {};
     return LastError();
@@ -204,21 +207,27 @@ std::error_code ReadFile(const std::string& path, FileText& out) {
 }
 
 std::error_code UpdateFile(const std::string& path, const Edit& edit, const WriteOptions& options) {
-  std::string target;
-  if (auto error = ResolveLinks(path, target)) return error;
-  const std::string folder = FolderOf(target);
-  if (options.createMissingFolders) {
-    if (auto error = MakeFolders(folder)) return error;
+  timespec started{};
+  ::clock_gettime(CLOCK_REALTIME, &started);
+  const Clock::time_point deadline = Clock::now() + options.lockWait;
+  for (;;) {
+    std::string target;
+    if (auto error = ResolveLinks(path, target)) return error;
+    if (options.createMissingFolders) {
+      if (auto error = MakeFolders(FolderOf(target))) return error;
+    }
+    const Attempt attempt = TryUpdate(target, edit, options, deadline);
+    if (attempt.again) {
+      // Another writer keeps replacing the file: as long a wait as for its lock.
+      if (Clock::now() >= deadline) return ProfileError::LockTimedOut;
+      continue;
+    }
+    if (attempt.replaced) {
+      FlushFolder(FolderOf(target));
+      RemoveStaleTempFiles(target, started);
+    }
+    return attempt.error;
   }
-  Fd lock;
-  if (auto error = LockFolder(folder, lock)) return error;
-  FileText current;
-  struct stat info {};
-  if (auto error = ReadCurrent(target, current, info)) return error;
-  const std::optional<std::string> text = edit(current.text);
-  if (!text) return {};  // nothing changes, so nothing needs to be writable either
-  if (auto error = CheckWritable(target, folder, current, info, lock.Get())) return error;
-  return Replace(target, current, info, *text, options, lock.Get());
 }
 
 }  // namespace platform::profile
