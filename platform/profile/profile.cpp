@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/crt/text.h"
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_text.h"
 #include "platform/profile/store_failed.h"
+#include "platform/text/code_page.h"
 
 namespace platform::profile {
 
@@ -62,6 +64,40 @@ std::string ListKeys(std::string_view text, std::string_view section) {
   return list;
 }
 
+// Names and values come in the caller's code page, while a UTF-16 file's text is UTF-8 here.
+std::string InFile(const FileText& content, std::string_view text) {
+  return content.encoding == TextEncoding::Bytes ? std::string(text) : text::AnsiToUtf8(text);
+}
+
+std::string FromFile(const FileText& content, std::string_view text) {
+  return content.encoding == TextEncoding::Bytes ? std::string(text) : text::Utf8ToAnsi(text);
+}
+
+std::optional<std::string> ValueIn(const FileText& content, std::string_view section, std::string_view key) {
+  const auto value = FindValue(content.text, InFile(content, section), InFile(content, key));
+  return value ? std::optional<std::string>(FromFile(content, *value)) : std::nullopt;
+}
+
+// The edit of a write in the file's own encoding; a UTF-16 file that is cut short is refused.
+std::optional<std::string> EditFile(std::string_view bytes, std::span<const ProfileChange> changes,
+                                    std::error_code& refusal) {
+  const TextEncoding encoding = EncodingOf(bytes);
+  if (encoding == TextEncoding::Bytes) return EditText(bytes, changes);
+  std::string text;
+  if (!DecodeUtf16(bytes, encoding, text)) {
+    refusal = ProfileError::BadEncoding;
+    return std::nullopt;
+  }
+  std::vector<ProfileChange> unicode;
+  const auto utf8 = [](const std::optional<std::string>& ansi) {
+    return ansi ? std::optional<std::string>(text::AnsiToUtf8(*ansi)) : std::nullopt;
+  };
+  for (const ProfileChange& change : changes)
+    unicode.push_back({text::AnsiToUtf8(change.section), utf8(change.key), utf8(change.value)});
+  const std::optional<std::string> edited = EditText(text, unicode);
+  return edited ? std::optional<std::string>(EncodeUtf16(*edited, encoding)) : std::nullopt;
+}
+
 FileText ContentOf(const std::string& file) {
   FileText content;
   (void)ReadFile(file, content);  // an unreadable file reads as missing, as the Win32 calls do
@@ -71,8 +107,7 @@ FileText ContentOf(const std::string& file) {
 }  // namespace
 
 std::optional<std::string> ReadString(const FileText& content, std::string_view section, std::string_view key) {
-  const auto value = FindValue(content.text, section, key);
-  return value ? std::optional<std::string>(*value) : std::nullopt;
+  return ValueIn(content, section, key);
 }
 
 std::optional<std::string> ReadString(const std::string& file, std::string_view section, std::string_view key) {
@@ -81,7 +116,7 @@ std::optional<std::string> ReadString(const std::string& file, std::string_view 
 
 std::int32_t ReadInt(const FileText& content, std::string_view section, std::string_view key,
                      std::int32_t defaultValue) {
-  const auto value = FindValue(content.text, section, key);
+  const auto value = ValueIn(content, section, key);
   if (!value || value->empty()) return defaultValue;
   return crt::LeadingInteger(*value);
 }
@@ -95,12 +130,16 @@ DWORD CopyProfileString(const FileText& content, LPCSTR section, LPCSTR key, LPC
                         DWORD size) {
   if (!buffer || size == 0) return 0;
   const std::string_view text = content.text;
-  if (!section) return CopyList(ListSections(text), buffer, size);
-  if (!key) return CopyList(ListKeys(text, section), buffer, size);
-  if (const auto value = FindValue(text, section, key)) return CopyCut(*value, buffer, size);
+  if (!section) return CopyList(FromFile(content, ListSections(text)), buffer, size);
+  if (!key) return CopyList(FromFile(content, ListKeys(text, InFile(content, section))), buffer, size);
+  if (const auto value = ValueIn(content, section, key)) return CopyCut(*value, buffer, size);
   std::string_view fallback = defaultText ? defaultText : "";
   while (!fallback.empty() && fallback.back() == ' ') fallback.remove_suffix(1);
   return CopyCut(fallback, buffer, size);
+}
+
+bool HasSection(const FileText& content, std::string_view section) {
+  return Find(content.text, InFile(content, section), std::nullopt).sectionFound;
 }
 
 std::error_code CheckReadable(const std::string& file) {
@@ -119,12 +158,14 @@ std::error_code Write(const std::string& file, std::string_view section, std::op
 
 std::error_code WriteChanges(const std::string& file, std::span<const ProfileChange> changes,
                              const WriteOptions& options) {
-  std::error_code error;
+  std::error_code error, refusal;
   for (const ProfileChange& change : changes)
     if (!IsWritable(change)) error = ProfileError::TextNotWritable;
-  if (!error)
-    error = UpdateFile(
-        file, [&](std::string_view current) { return EditText(current, changes); }, options);
+  if (!error) {
+    const auto edit = [&](std::string_view current) { return EditFile(current, changes, refusal); };
+    error = UpdateFile(file, edit, options);
+  }
+  if (!error) error = refusal;
   if (error) NotifyStoreFailed({file, error});
   return error;
 }

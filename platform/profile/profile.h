@@ -46,6 +46,9 @@ std::int32_t ReadInt(const std::string& file, std::string_view section, std::str
 std::int32_t ReadInt(const FileText& content, std::string_view section, std::string_view key,
                      std::int32_t defaultValue);
 
+// Whether the text has a section of that name.
+bool HasSection(const FileText& content, std::string_view section);
+
 // Whether the reads of the file see its content: a missing file is fine, a file that
 // exists but cannot be read is not.
 std::error_code CheckReadable(const std::string& file);

@@ -186,10 +186,7 @@ Attempt TryUpdate(const std::string& target, const Edit& edit, const WriteOption
   return UpdateExisting(target, edit, deadline);
 }
 
-}  // namespace
-
-std::error_code ReadFile(const std::string& path, FileText& out) {
-  out = {};
+std::error_code ReadInto(const std::string& path, FileText& out) {
   if (!faults::Step()) return LastError();
   // Non-blocking, so that a FIFO in place of the file cannot hang the reader.
   const Fd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -203,7 +200,22 @@ std::error_code ReadFile(const std::string& path, FileText& out) {
   if (!S_ISREG(info.st_mode)) return ProfileError::NotRegularFile;
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) return ProfileError::FileTooLarge;
   out.exists = true;
-  return ReadAll(file.Get(), out.text, static_cast<std::size_t>(info.st_size));
+  if (auto error = ReadAll(file.Get(), out.text, static_cast<std::size_t>(info.st_size))) return error;
+  out.encoding = EncodingOf(out.text);
+  if (out.encoding == TextEncoding::Bytes) return {};
+  std::string decoded;
+  if (!DecodeUtf16(out.text, out.encoding, decoded)) return ProfileError::BadEncoding;
+  out.text = std::move(decoded);
+  return {};
+}
+
+}  // namespace
+
+std::error_code ReadFile(const std::string& path, FileText& out) {
+  out = {};
+  std::error_code error = ReadInto(path, out);
+  if (error) out = {};  // nothing half read is taken for the file's text
+  return error;
 }
 
 std::error_code UpdateFile(const std::string& path, const Edit& edit, const WriteOptions& options) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/profile/profile_encoding.h"
+
 namespace platform::profile {
 
 // A settings file holds kilobytes; a larger file than this is refused rather than read whole.
@@ -20,14 +22,17 @@ inline constexpr std::size_t kMaxFileSize = std::size_t{256} << 20;
 // How long a write waits for another writer of the file to let go of it.
 inline constexpr std::chrono::milliseconds kLockWait{5000};
 
+// A file's text as the grammar reads it: a UTF-16 file's as UTF-8 (profile_encoding.h).
 struct FileText {
   bool exists = false;
   std::string text;
+  TextEncoding encoding = TextEncoding::Bytes;
 };
 
 // Reads the whole file. A missing file or folder is no error: it reads as absent.
 // A folder, a FIFO or a device where the file should be (ProfileError::NotRegularFile), a
-// file larger than kMaxFileSize (ProfileError::FileTooLarge), or a file we may not read is one.
+// file larger than kMaxFileSize (ProfileError::FileTooLarge), UTF-16 text that is cut short
+// (ProfileError::BadEncoding), or a file we may not read is one.
 std::error_code ReadFile(const std::string& path, FileText& out);
 
 struct WriteOptions {

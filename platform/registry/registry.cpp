@@ -52,7 +52,7 @@ std::string HomeFolder() {
 bool KeyExists(const std::string& path) {
   profile::FileText content;
   (void)profile::ReadFile(StoreFilePath(), content);
-  return profile::Find(content.text, path, std::nullopt).sectionFound;
+  return profile::HasSection(content, path);
 }
 
 std::optional<std::string> PathOf(HKEY key) {

@@ -182,6 +182,40 @@ const LineEndStyle kLineEndStyles[] = {
 
 INSTANTIATE_TEST_SUITE_P(Styles, LineEnds, ::testing::ValuesIn(kLineEndStyles), tessaly::test::CaseName{});
 
+// UTF-16 text with its byte order mark, as a Unicode file of the Win32 functions.
+std::string Utf16(std::u16string_view text, bool littleEndian = true) {
+  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (char16_t unit : text) {
+    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+    bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
+}
+
+TEST(Utf16Files, ReadAsUnicodeInTheAnsiCodePage) {
+  TempDir dir;
+  const std::string path = dir / "unicode.ini";
+  char buffer[64];
+  for (bool littleEndian : {true, false}) {
+    WriteFile(path, Utf16(u"[S]\r\nk= caf\u00e9 \r\nj=\u65e5\r\n[T]\r\n", littleEndian));
+    EXPECT_EQ(GetPrivateProfileStringA("S", "k", "d", buffer, sizeof buffer, path.c_str()), 4u);
+    EXPECT_STREQ(buffer, "caf\xE9");
+    EXPECT_EQ(GetPrivateProfileStringA("S", "j", "d", buffer, sizeof buffer, path.c_str()), 1u);
+    EXPECT_STREQ(buffer, "?") << "a character the code page lacks";
+    EXPECT_EQ(GetPrivateProfileStringA(nullptr, nullptr, nullptr, buffer, sizeof buffer, path.c_str()), 4u);
+    EXPECT_EQ(std::string(buffer, 5), std::string("S\0T\0", 4) + '\0');
+  }
+}
+
+TEST(Utf16Files, CutInTheMiddleOfACharacterReadsAsTheDefaults) {
+  TempDir dir;
+  const std::string path = dir / "cut.ini";
+  WriteFile(path, Utf16(u"[S]\r\nk=v\r\n") + "x");
+  char buffer[16];
+  EXPECT_EQ(GetPrivateProfileStringA("S", "k", "d", buffer, sizeof buffer, path.c_str()), 1u);
+  EXPECT_EQ(platform::profile::CheckReadable(path), platform::profile::ProfileError::BadEncoding);
+}
+
 struct IntCase {
   const char* name;
   const char* value;  // null: the key is missing

@@ -203,6 +203,32 @@ TEST(StoreFailed, EachFailedWriteIsToldWithItsFileAndReason) {
   EXPECT_EQ(heard[2].error, platform::profile::ProfileError::TextNotWritable);
 }
 
+std::string Utf16Le(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) bytes += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  return bytes;
+}
+
+// A UTF-16 file stays one: the new value in Unicode, every other character as it was, an
+// unpaired surrogate included.
+TEST(ProfileWrite, KeepsAUtf16FileUtf16) {
+  TempDir dir;
+  const std::string file = dir / "unicode.cfg";
+  WriteFile(file, Utf16Le(u"[WEB]\r\nSimulateCache=1\r\nName=\u65e5\U0001F600\xD800!\r\n"));
+  ASSERT_TRUE(Write(file, "SimulateCache", "caf\xE9"));
+  ASSERT_TRUE(Write(file, "New", "1"));
+  EXPECT_EQ(ReadFile(file), Utf16Le(u"[WEB]\r\nSimulateCache=caf\u00e9\r\nName=\u65e5\U0001F600\xD800!\r\nNew=1\r\n"));
+}
+
+TEST(ProfileWrite, RefusesAUtf16FileCutInTheMiddleOfACharacter) {
+  TempDir dir;
+  const std::string file = dir / "cut.cfg";
+  const std::string cut = Utf16Le(u"[WEB]\r\n") + "x";
+  WriteFile(file, cut);
+  EXPECT_EQ(platform::profile::Write(file, "WEB", "SimulateCache", "0"), platform::profile::ProfileError::BadEncoding);
+  EXPECT_EQ(ReadFile(file), cut);
+}
+
 TEST(ProfileWrite, RefusesLineBreaksAndLeavesTheFile) {
   TempDir dir;
   const std::string file = dir / "default.cfg";
