@@ -20,7 +20,10 @@ std::string CanonicalKey(const std::string& key) {
 
 void Get(const RegistryArguments& args) {
   const std::string key = CanonicalKey(args.key);
-  RequireReadable(platform::registry::StoreFilePath());
+  const std::string store = platform::registry::StoreFilePath();
+  RequireReadable(store);
+  if (const auto distrust = platform::registry::DistrustOfStore())
+    std::cerr << "tessaly: warning: not reading " << store << ": " << *distrust << '\n';
   std::cout << platform::registry::GetValue(key, args.name).value_or(args.defaultText) << '\n';
 }
 

@@ -6,11 +6,15 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <mutex>
+#include <set>
 
 #include "platform/crt/text.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_file.h"
 #include "platform/profile/profile_text.h"
+#include "platform/registry/store_trust.h"
 
 namespace platform::registry {
 
@@ -49,11 +53,28 @@ std::string HomeFolder() {
   return ".";
 }
 
-bool KeyExists(const std::string& path) {
-  profile::FileText content;
-  (void)profile::ReadFile(StoreFilePath(), content);
-  return profile::HasSection(content, path);
+void WarnOnce(const std::string& warning) {
+  static std::mutex lock;
+  static std::set<std::string> told;
+  const char* debug = std::getenv("TESSALY_DEBUG");
+  if (!debug || !*debug) return;
+  const std::lock_guard guard(lock);
+  if (told.insert(warning).second) std::cerr << "registry: " << warning << std::endl;
 }
+
+// The stand-in's text, or none when its file may not be trusted.
+profile::FileText TrustedContent() {
+  profile::FileText content;
+  const std::string file = StoreFilePath();
+  if (const auto distrust = DistrustOf(file)) {
+    WarnOnce("not reading " + file + ": " + *distrust);
+    return content;
+  }
+  (void)profile::ReadFile(file, content);
+  return content;
+}
+
+bool KeyExists(const std::string& path) { return profile::HasSection(TrustedContent(), path); }
 
 std::optional<std::string> PathOf(HKEY key) {
   for (const Root& root : Roots())
@@ -97,10 +118,12 @@ std::optional<std::string> CanonicalKeyPath(std::string_view keyPath) {
   return std::nullopt;
 }
 
+std::optional<std::string> DistrustOfStore() { return DistrustOf(StoreFilePath()); }
+
 std::optional<std::string> GetValue(std::string_view keyPath, std::string_view name) {
   const auto path = CanonicalKeyPath(keyPath);
   if (!path) return std::nullopt;
-  return profile::ReadString(StoreFilePath(), *path, ValueName(name));
+  return profile::ReadString(TrustedContent(), *path, ValueName(name));
 }
 
 std::error_code SetValue(std::string_view keyPath, std::string_view name, std::string_view value) {

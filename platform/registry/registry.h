@@ -3,7 +3,8 @@
 // A stand-in for the per-user Windows registry: one profile file, a section per key named
 // with its root ("HKEY_CURRENT_USER\Software\..."), an entry per value, "@" for a key's
 // default value. The file lives at ${XDG_CONFIG_HOME:-$HOME/.config}/Corvanex/Trevalon/
-// registry.ini and is created readable and writable by its user only.
+// registry.ini and is created readable and writable by its user only; a file that others may
+// write is not read.
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,12 @@ std::string StoreFilePath();
 // The section name of a key path such as "HKEY_CURRENT_USER\Software\X" (or "HKCU\..."),
 // or nothing when the path names no root.
 std::optional<std::string> CanonicalKeyPath(std::string_view keyPath);
+
+// Why the stand-in's file is not read, when it is not: another user owns it or may write it
+// (store_trust.h), so that its values could be anybody's, the program that the help key
+// starts among them. Its keys and values are then missing; with TESSALY_DEBUG set the reason
+// goes to standard error once.
+std::optional<std::string> DistrustOfStore();
 
 // A value by key path and name ("" or "@" is the default value); nothing when missing.
 std::optional<std::string> GetValue(std::string_view keyPath, std::string_view name);

@@ -231,6 +231,14 @@ TEST_F(CliFiles, RegistryValuesRoundTrip) {
   const std::string file = m_dir / "default.cfg";
   WriteFile(file, "[General]\nCannedScriptType=0\n");
   EXPECT_EQ(Run({"product-default", file, "--product", "1"}).exitCode, 0);
+
+  // A store that others may write is not read, and the tool says why.
+  const std::string store = m_dir / "Corvanex/Trevalon/registry.ini";
+  ::chmod(store.c_str(), 0666);
+  const auto distrusted = Run({"registry", "get", key, "IgnoreSearchForImagesOnController", "--default", "0"});
+  EXPECT_EQ(distrusted.exitCode, 0);
+  EXPECT_EQ(distrusted.out, "0\n");
+  EXPECT_EQ(distrusted.err, "tessaly: warning: not reading " + store + ": other users may write it\n");
   EXPECT_EQ(ReadFile(file), "[General]\nCannedScriptType=0\n[WEB]\nSearchForImages=1\n");
 }
 
