@@ -38,7 +38,11 @@ bool LineReader::Next(LineSpan& line) {
   if (m_nextCr < m_pos) m_nextCr = Search('\r');
   const std::size_t end = std::min(m_nextLf, m_nextCr);
   std::size_t next = end;
-  if (next < m_text.size()) next += (m_text[next] == '\r' && m_nextLf == next + 1) ? 2 : 1;
+  if (end < m_text.size()) {
+    // A CR LF is one line end. With no LF left, m_nextLf is the text's end, which is no LF.
+    const bool crLf = m_text[end] == '\r' && m_nextLf == end + 1 && m_nextLf < m_text.size();
+    next = end + (crLf ? 2 : 1);
+  }
   line = {m_pos, end, next};
   m_pos = next;
   return true;

@@ -47,6 +47,7 @@ const EditCase kEditCases[] = {
     {"NewKeyInEmptySection", "[S]\n[T]\n", "S", "k", "v", "[S]\nk=v\n[T]\n"},
     {"NewKeyUsesTheFilesLineEnd", "[S]\r\na=1\n", "S", "b", "2", "[S]\r\na=1\nb=2\r\n"},
     {"NewKeyAfterLastLineWithoutLineEnd", "[S]\na=1", "S", "b", "2", "[S]\na=1\nb=2\n"},
+    {"NewKeyAfterALastLoneCr", "[S]\ra=1\r", "S", "b", "2", "[S]\ra=1\rb=2\r"},
     {"CommentLinesCountAsKeys", "[S]\na=1\n;note\n\n", "S", "b", "2", "[S]\na=1\n;note\nb=2\n\n"},
     // new sections
     {"NewSectionAppended", "[A]\r\nk=1\r\n", "S", "k", "v", "[A]\r\nk=1\r\n[S]\r\nk=v\r\n"},

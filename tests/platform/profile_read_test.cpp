@@ -166,8 +166,10 @@ TEST_P(LineEnds, ReadInTimeLinearInTheTextsSize) {
   }
   platform::profile::LineReader reader(text);
   std::vector<std::string> lines;
-  for (platform::profile::LineSpan line; reader.Next(line);)
+  for (platform::profile::LineSpan line; reader.Next(line);) {
+    EXPECT_LE(line.next, text.size());
     lines.push_back(text.substr(line.begin, line.end - line.begin));
+  }
   EXPECT_EQ(lines, expected);
   EXPECT_LE(reader.BytesExamined(), 2 * text.size());
 }
