@@ -1,14 +1,22 @@
-// Any bytes as a profile file: reads never crash, and every write the layer accepts reads
-// back as written while leaving another key as it was.
+// Any bytes as the text of a profile file, all in memory (no file, no flush), so that a minute
+// gives millions of runs on inputs of any size:
+// - every read answers as the Win32 calls do, without a crash, and with work (counted, not
+//   timed) bounded by a constant times the text's size, whatever its line ends;
+// - a write that the layer accepts reads back as written and leaves another key as it was,
+//   and several changes as one give the text of the single writes in turn;
+// - UTF-16 text survives being decoded for the grammar and encoded again, byte for byte.
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_edit.h"
+#include "platform/profile/profile_encoding.h"
 #include "platform/profile/profile_text.h"
 
 namespace {
@@ -19,45 +27,61 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-const std::string& ScratchFile() {
-  static const std::string path = [] {
-    std::string folder = "/tmp/tessaly-fuzz-XXXXXX";
-    Check(::mkdtemp(folder.data()) != nullptr);
-    return folder + "/settings.ini";
-  }();
-  return path;
+// One pass per kind of line end: at most twice the text's size.
+void CheckLinearRead(std::string_view text) {
+  LineReader reader(text);
+  std::size_t lines = 0;
+  for (LineSpan line; reader.Next(line);) {
+    Check(line.begin <= line.end && line.end <= line.next && line.next <= text.size());
+    ++lines;
+  }
+  Check(lines <= text.size());
+  Check(reader.BytesExamined() <= 2 * text.size());
 }
 
-// The edit in memory: a set key reads back as its value; another key stays as it was.
-void CheckEdit(std::string_view text, const std::string& section, const std::string& key, const std::string* value,
-               const std::string& otherSection, const std::string& otherKey) {
-  const auto valueView = value ? std::optional<std::string_view>(*value) : std::nullopt;
-  if (!IsWritable(section, key, valueView)) return;
-  const auto edited = EditText(text, section, key, valueView);
+// The Win32 reads on the text, with a small buffer: always cut and terminated.
+void CheckReads(const std::string& text, const std::string& section, const std::string& key, DWORD size) {
+  const FileText content{true, text, TextEncoding::Bytes};
+  std::string buffer(size + 1, '\x7f');
+  const DWORD copied = CopyProfileString(content, section.c_str(), key.c_str(), "d", buffer.data(), size);
+  Check(size == 0 ? copied == 0 : copied < size && buffer[copied] == '\0');
+  const DWORD listed = CopyProfileString(content, nullptr, nullptr, nullptr, buffer.data(), size);
+  Check(size < 2 ? listed == 0 : listed < size && buffer[listed] == '\0');
+  (void)CopyProfileString(content, section.c_str(), nullptr, nullptr, buffer.data(), size);
+  (void)ReadInt(content, section, key, 7);
+}
+
+// A write that is accepted reads back as written; another key stays as it was.
+void CheckRoundTrip(std::string_view text, const ProfileChange& change, const std::string& otherSection,
+                    const std::string& otherKey) {
+  if (!IsWritable(change)) return;  // refused: nothing is written
+  const std::optional<std::string> edited = EditText(text, change.section, change.key, change.value);
   const std::string_view after = edited ? std::string_view(*edited) : text;
-  if (value) Check(FindValue(after, section, key) == std::optional<std::string_view>(*value));
-  const bool same =
-      NamesMatch(TrimBlanks(section), TrimBlanks(otherSection)) && NamesMatch(TrimBlanks(key), TrimBlanks(otherKey));
+  if (change.value)
+    Check(FindValue(after, change.section, *change.key) == std::optional<std::string_view>(*change.value));
+  const bool same = NamesMatch(TrimBlanks(change.section), TrimBlanks(otherSection)) &&
+                    NamesMatch(TrimBlanks(*change.key), TrimBlanks(otherKey));
   if (!same) Check(FindValue(after, otherSection, otherKey) == FindValue(text, otherSection, otherKey));
 }
 
-// The Win32 calls on the file itself, with small buffers.
-void CheckOnDisk(const std::string& text, const std::string& section, const std::string& key, const std::string& value,
-                 DWORD size) {
-  FILE* out = std::fopen(ScratchFile().c_str(), "wb");
-  Check(out != nullptr);
-  std::fwrite(text.data(), 1, text.size(), out);
-  std::fclose(out);
-  std::string buffer(size + 1, '\0');
-  const char* file = ScratchFile().c_str();
-  Check(GetPrivateProfileStringA(section.c_str(), key.c_str(), "d", buffer.data(), size, file) <
-        std::max<DWORD>(size, 1));
-  GetPrivateProfileStringA(nullptr, nullptr, nullptr, buffer.data(), size, file);
-  GetPrivateProfileStringA(section.c_str(), nullptr, nullptr, buffer.data(), size, file);
-  (void)GetPrivateProfileIntA(section.c_str(), key.c_str(), 7, file);
-  // The C calls see each text up to its first NUL.
-  if (WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file)) {
-    Check(ReadString(file, section.c_str(), key.c_str()) == std::string(value.c_str()));
+// Several changes as one edit are the single edits one after the other.
+void CheckChanges(std::string_view text, const std::vector<ProfileChange>& changes) {
+  std::string sequential(text);
+  for (const ProfileChange& change : changes)
+    if (auto next = EditText(sequential, change.section, change.key, change.value)) sequential = std::move(*next);
+  const std::optional<std::string> together = EditText(text, changes);
+  Check(together ? *together == sequential && sequential != text : sequential == text);
+}
+
+// UTF-16 decoded for the grammar and encoded again gives the same bytes.
+void CheckUtf16(std::string_view text) {
+  if (text.size() % 2 != 0) return;
+  for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
+    const std::string bytes = mark + std::string(text);
+    const TextEncoding encoding = EncodingOf(bytes);
+    std::string decoded;
+    Check(DecodeUtf16(bytes, encoding, decoded));
+    Check(EncodeUtf16(decoded, encoding) == bytes);
   }
 }
 
@@ -73,9 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const DWORD bufferSize = input.ConsumeIntegralInRange<DWORD>(0, 300);
   const std::string text = input.ConsumeRemainingBytesAsString();
 
-  (void)FindValue(text, section, key);
-  CheckEdit(text, section, key, &value, otherSection, otherKey);
-  CheckEdit(text, section, key, nullptr, otherSection, otherKey);
-  CheckOnDisk(text, section, key, value, bufferSize);
+  CheckLinearRead(text);
+  CheckReads(text, section, key, bufferSize);
+  const ProfileChange set{section, key, value};
+  const ProfileChange remove{section, key, std::nullopt};
+  CheckRoundTrip(text, set, otherSection, otherKey);
+  CheckRoundTrip(text, remove, otherSection, otherKey);
+  CheckChanges(text, {set, {otherSection, otherKey, std::nullopt}, {otherSection, key, value}});
+  CheckUtf16(text);
   return 0;
 }

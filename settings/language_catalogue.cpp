@@ -74,14 +74,19 @@ void CLanguageCatalogue::Load(const std::string& settingsFile, CPickList& langua
 }
 
 void CLanguageCatalogue::Read(const std::string& path, std::string_view storedCode, CPickList& languageList) {
-  Clear(languageList);
   const std::optional<std::string> text = ReadTextFile(path);
   if (!text) {
+    Clear(languageList);
     m_strOpenFailure = res::FormatString1(res::LibraryString(res::IDS_CANNOT_OPEN_FILE), path);
     return;
   }
-  for (std::size_t start = 0; start < text->size();) {
-    std::string_view piece = std::string_view(*text).substr(start, kPieceLength);
+  ReadText(*text, storedCode, languageList);
+}
+
+void CLanguageCatalogue::ReadText(std::string_view text, std::string_view storedCode, CPickList& languageList) {
+  Clear(languageList);
+  for (std::size_t start = 0; start < text.size();) {
+    std::string_view piece = text.substr(start, kPieceLength);
     const std::size_t lineFeed = piece.find('\n');
     if (lineFeed != std::string_view::npos) piece = piece.substr(0, lineFeed + 1);
     start += piece.size();

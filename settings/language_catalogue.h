@@ -22,6 +22,9 @@ class CLanguageCatalogue {
 
   // The same from the catalogue file at `path`, with `storedCode` to choose.
   void Read(const std::string& path, std::string_view storedCode, CPickList& languageList);
+  // The same from the catalogue's text, as a text stream reads the file (without the CR of
+  // each CR LF).
+  void ReadText(std::string_view text, std::string_view storedCode, CPickList& languageList);
 
   // The code of the display name, case told apart; empty for a name not in the catalogue.
   std::string CodeFor(std::string_view displayName) const;
