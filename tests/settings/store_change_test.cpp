@@ -2,9 +2,11 @@
 // written or, whatever step of it fails, none, and it costs what one key's write costs.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -15,6 +17,7 @@
 #include "settings/content_type_settings.h"
 #include "settings/memory_browser_lists.h"
 #include "tests/support/case_name.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -113,5 +116,39 @@ const StoreCase kStores[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreChange, ::testing::ValuesIn(kStores), tessaly::test::CaseName{});
+
+// A tab store with every option on or every option off.
+std::error_code StoreAll(const std::string& file, bool on) {
+  tessaly::BrowserEmuOptions options;
+  for (tessaly::BrowserEmuOption option : tessaly::kLoadOrder) options[option] = on;
+  return tessaly::CBrowserEmuSettings(file).Store(options);
+}
+
+// A process storing the tab over and over is killed at random moments: the file is always
+// whole, the old one or one of the two stores, never a store half applied, and the next write
+// leaves no temporary file behind.
+TEST(KilledStores, LeaveAWholeFileAndNoTemporaryFileAfterTheNextWrite) {
+  TempDir dir;
+  const std::string file = dir / "default.cfg";
+  WriteFile(file, kBefore);
+  ASSERT_FALSE(StoreAll(file, true));
+  const std::string allOn = ReadFile(file);
+  ASSERT_FALSE(StoreAll(file, false));
+  const std::string allOff = ReadFile(file);
+  WriteFile(file, kBefore);
+  std::mt19937 random(2027);  // the same moments on every run
+  std::uniform_int_distribution<int> pauseMicroseconds(0, 4000);
+  for (int kill = 0; kill < 40; ++kill) {
+    const pid_t writer = tessaly::test::StartChild([&] {
+      for (bool on = true;; on = !on) (void)StoreAll(file, on);
+    });
+    ::usleep(static_cast<useconds_t>(pauseMicroseconds(random)));
+    tessaly::test::StopChild(writer);
+    const std::string now = ReadFile(file);
+    EXPECT_TRUE(now == kBefore || now == allOn || now == allOff) << "after kill " << kill << ":\n" << now;
+    ASSERT_FALSE(StoreAll(file, kill % 2 == 0));
+    EXPECT_EQ(tessaly::test::ListFolder(dir.Path()), "default.cfg") << "after kill " << kill;
+  }
+}
 
 }  // namespace
