@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/profile/profile.h"
 #include "settings/browser_emu_settings.h"
@@ -42,17 +43,29 @@ const std::string& SettingsFile400Lines() {
   return path;
 }
 
-const std::string& TenMegabyteFile() {
-  static const std::string path = [] {
-    const std::string file = BenchFolder() + "/large.cfg";
-    std::ofstream out(file, std::ios::binary);
-    const std::string line = "Key=" + std::string(96, 'v') + "\r\n";
-    out << "[Bulk]\r\n";
-    for (std::size_t written = 0; written < (10u << 20); written += line.size()) out << line;
-    out << "[WEB]\r\nSimulateCache=1\r\n";
-    return file;
-  }();
-  return path;
+// 10 MB of key lines in one section with the given line ends used in turn, "WEB" after them.
+std::string TenMegabyteFile(const std::vector<std::string>& ends, const std::string& name) {
+  const std::string file = BenchFolder() + "/" + name + ".cfg";
+  std::ofstream out(file, std::ios::binary);
+  out << "[Bulk]" << ends[0];
+  std::size_t line = 0;
+  for (std::size_t written = 0; written < (10u << 20); ++line) {
+    const std::string& end = ends[line % ends.size()];
+    out << "Key=" << std::string(96, 'v') << end;
+    written += 100 + end.size();
+  }
+  out << "[WEB]" << ends[0] << "SimulateCache=1" << ends[0];
+  return file;
+}
+
+const std::string& TenMegabyteFileWith(int style) {
+  static const std::string files[] = {
+      TenMegabyteFile({"\r\n"}, "crlf"),
+      TenMegabyteFile({"\n"}, "lf"),
+      TenMegabyteFile({"\r"}, "cr"),
+      TenMegabyteFile({"\r", "\n", "\r\n"}, "mixed"),
+  };
+  return files[style];
 }
 
 void BM_ReadFrom400LineFile(benchmark::State& state) {
@@ -80,13 +93,41 @@ void BM_WriteTo400LineFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteTo400LineFile)->Unit(benchmark::kMicrosecond);
 
+// The tab's store: its six keys as one change of the file (one replace, one flush).
+void BM_TabStore(benchmark::State& state) {
+  const tessaly::CBrowserEmuSettings settings(SettingsFile400Lines());
+  tessaly::BrowserEmuOptions options = settings.Load("");
+  for (auto _ : state) {
+    for (tessaly::BrowserEmuOption option : tessaly::kLoadOrder) options[option] = !options[option];
+    benchmark::DoNotOptimize(settings.Store(options));
+  }
+}
+BENCHMARK(BM_TabStore)->Unit(benchmark::kMicrosecond);
+
+// The same six keys as six writes of their own (six replaces, six flushes), as the tab
+// stored before its store became one change: the figure to compare with.
+void BM_TabStoreAsSixWrites(benchmark::State& state) {
+  const std::string& file = SettingsFile400Lines();
+  bool on = false;
+  for (auto _ : state) {
+    on = !on;
+    for (const char* key : {"SimulateCache", "SearchForImages", "ResetContext", "CacheAlwaysCheckForNewerPages",
+                            "CacheHtmlPages", "ClearCacheForSimulateNewUser"})
+      benchmark::DoNotOptimize(WritePrivateProfileStringA("WEB", key, on ? "1" : "0", file.c_str()));
+  }
+}
+BENCHMARK(BM_TabStoreAsSixWrites)->Unit(benchmark::kMicrosecond);
+
+// A key after 10 MB of lines, by their line ends: CR LF, LF, lone CR, the three mixed. Each
+// reads in time linear in the size.
 void BM_ReadFrom10MegabyteFile(benchmark::State& state) {
   char buffer[256];
-  const std::string& file = TenMegabyteFile();
+  const std::string& file = TenMegabyteFileWith(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(GetPrivateProfileStringA("WEB", "SimulateCache", "0", buffer, 256, file.c_str()));
   }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * (10 << 20));
 }
-BENCHMARK(BM_ReadFrom10MegabyteFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFrom10MegabyteFile)->ArgName("crlf_lf_cr_mixed")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
