@@ -22,7 +22,7 @@ class Category final : public std::error_category {
       case ProfileError::TextNotWritable:
         return "a name or value holds a line break, or a key name holds '=' or reads as a section";
       case ProfileError::LockTimedOut:
-        return "another program kept the file locked for 5 seconds";
+        return "another program kept the file locked for " + std::to_string(kLockWait.count() / 1000) + " seconds";
       case ProfileError::UntrustedLink:
         return "a symbolic link that another user owns in a shared folder; not followed";
       case ProfileError::BadEncoding:
