@@ -8,15 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "settings/content_type_list.h"
-
-namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);

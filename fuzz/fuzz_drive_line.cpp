@@ -6,13 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_check.h"
 #include "host/drive/drive_line.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 std::string Quoted(const std::string& word) {
   std::string quoted = "\"";

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_encoding.h"
@@ -22,10 +23,6 @@
 namespace {
 
 using namespace platform::profile;
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 // One pass per kind of line end: at most twice the text's size.
 void CheckLinearRead(std::string_view text) {

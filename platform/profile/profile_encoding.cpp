@@ -1,5 +1,7 @@
 #include "platform/profile/profile_encoding.h"
 
+#include "platform/text/code_page.h"
+
 namespace platform::profile {
 
 namespace {
@@ -22,24 +24,6 @@ void PutUnit(std::string& bytes, char32_t unit, TextEncoding encoding) {
   } else {
     bytes.push_back(high);
     bytes.push_back(low);
-  }
-}
-
-void PutUtf8(std::string& text, char32_t code) {
-  if (code < 0x80) {
-    text.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    text.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    text.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    text.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    text.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
   }
 }
 
@@ -87,7 +71,7 @@ bool DecodeUtf16(std::string_view bytes, TextEncoding encoding, std::string& tex
       unit = 0x10000 + ((unit - 0xD800) << 10) + (UnitAt(bytes, at + 2, encoding) - 0xDC00);
       at += 2;
     }
-    PutUtf8(text, unit);
+    platform::text::AppendUtf8(text, unit);
   }
   return true;
 }

@@ -32,6 +32,9 @@ namespace platform::text {
 std::u16string ToWide(std::string_view text, UINT codePage);
 std::string ToNarrow(std::u16string_view wide, UINT codePage);
 
+// One code point as UTF-8 (a surrogate too, in its three-byte form, for who must keep one).
+void AppendUtf8(std::string& utf8, char32_t code);
+
 // UTF-8 as front ends hand it over; malformed sequences become U+FFFD.
 std::u16string Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::u16string_view wide);

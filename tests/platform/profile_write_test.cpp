@@ -14,6 +14,7 @@
 #include "platform/profile/profile.h"
 #include "platform/profile/store_failed.h"
 #include "tests/support/case_name.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -45,14 +46,7 @@ bool Write(const std::string& file, const char* key, const char* value) {
 // Runs `body` in a child process and gives its exit status (-1 when it did not exit).
 template <typename Body>
 int InChild(Body body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    body();
-    _exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return tessaly::test::WaitFor(tessaly::test::StartChild(body));
 }
 
 TEST(ProfileWrite, KeepsEveryLineItDoesNotChange) {
