@@ -234,10 +234,9 @@ std::error_code UpdateFile(const std::string& path, const Edit& edit, const Writ
       if (Clock::now() >= deadline) return ProfileError::LockTimedOut;
       continue;
     }
-    if (attempt.replaced) {
-      FlushFolder(FolderOf(target));
-      RemoveStaleTempFiles(target, started);
-    }
+    if (attempt.replaced) FlushFolder(FolderOf(target));
+    // Also after a write that had nothing to change: what killed writers left goes all the same.
+    if (!attempt.error) RemoveStaleTempFiles(target, started);
     return attempt.error;
   }
 }

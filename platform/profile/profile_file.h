@@ -51,7 +51,7 @@ using Edit = std::function<std::optional<std::string>(std::string_view current)>
 // path through symbolic links is written at their target, where the system would let the
 // writer follow them (link_path.h). On any failure the original stays exactly as it was and
 // no temporary file is left behind; temporary files of earlier writes that were killed go
-// with the next write that succeeds. A write that changes nothing succeeds without touching
+// with the next write that succeeds, whether it changes the file or not. A write that changes nothing succeeds without touching
 // the file, also where the file could not be written. The replace gives the file a new
 // inode: another hard link to it keeps the old text.
 std::error_code UpdateFile(const std::string& path, const Edit& edit, const WriteOptions& options = {});
