@@ -1,5 +1,7 @@
 #include "host/desktop/layer_dispatch.h"
 
+#include "platform/window/message_loop.h"
+
 namespace tessaly::desktop {
 
 void LayerDispatch::Deliver(HWND target, const std::function<void()>& action) {

@@ -114,7 +114,7 @@ void WidgetMirror::OnChanged(HWND window, Change change) {
     ApplyChange(entry->widget, entry->kind, shot, change);
 }
 
-void WidgetMirror::OnModalBegin(HWND dialog, UINT) {
+void WidgetMirror::OnModalBegin(HWND dialog) {
   Entry* entry = Ensure(dialog);
   if (!entry || !entry->widget || entry->kind != WidgetKind::TopLevel) return;
   // Qt takes a window's modality when it is shown.

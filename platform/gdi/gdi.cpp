@@ -5,6 +5,7 @@
 #include <map>
 #include <variant>
 
+#include "platform/front_end/front_ends.h"
 #include "platform/resource/resource_chain.h"
 
 namespace {
@@ -25,7 +26,6 @@ struct GdiState {
   std::map<UINT, UINT_PTR> icons;
   std::map<UINT_PTR, SIZE> iconSizes;
   UINT_PTR next = 0x0A000010;
-  platform::gdi::DrawObserver observer;
   bool fontsFail = false;
 };
 
@@ -191,14 +191,8 @@ std::optional<SIZE> IconSize(HICON icon) {
   return it->second;
 }
 
-DrawObserver SetDrawObserver(DrawObserver observer) {
-  DrawObserver previous = std::move(State().observer);
-  State().observer = std::move(observer);
-  return previous;
-}
-
 void ReportDraw(const DrawEvent& event) {
-  if (State().observer) State().observer(event);
+  front_end::Tell([&](FrontEnd& frontEnd) { frontEnd.OnDraw(event); });
 }
 
 int LiveObjectCount() { return static_cast<int>(State().objects.size()); }

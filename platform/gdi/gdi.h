@@ -1,10 +1,9 @@
 #pragma once
 
 // The graphics interface without a display: fonts and bitmaps are records behind handles,
-// device contexts belong to windows, and what is painted is reported to an observer (a
-// test, the driver, a front end) instead of reaching pixels.
+// device contexts belong to windows, and what is painted is reported to the front ends (a
+// test, the driver, the desktop; front_end.h) instead of reaching pixels.
 
-#include <functional>
 #include <optional>
 
 #include "platform/win32/structs.h"
@@ -65,9 +64,7 @@ struct DrawEvent {
   int sourceWidth;
   int sourceHeight;
 };
-using DrawObserver = std::function<void(const DrawEvent&)>;
-// Replaces the observer; returns the one it replaces.
-DrawObserver SetDrawObserver(DrawObserver observer);
+// Tells the front ends.
 void ReportDraw(const DrawEvent& event);
 
 // Live objects, for tests that look for leaks of handles.

@@ -5,7 +5,6 @@
 // the arguments the command line splits into (command_line.h). It runs on its own: nobody
 // waits for it, and no zombie is left behind.
 
-#include <functional>
 #include <string>
 
 #include "platform/win32/types.h"
@@ -47,7 +46,7 @@ BOOL CloseHandle(HANDLE handle);
 
 namespace platform::process {
 
-// One attempt to start a program, as an observer hears of it.
+// One attempt to start a program, as the front ends hear of it (front_end.h).
 struct SpawnRecord {
   std::string program;
   std::string commandLine;
@@ -55,10 +54,5 @@ struct SpawnRecord {
   bool started = false;
   int error = 0;  // errno of a failed start
 };
-
-using SpawnObserver = std::function<void(const SpawnRecord&)>;
-
-// Every later CreateProcessA is reported to `observer` (an empty one stops the reports).
-void SetSpawnObserver(SpawnObserver observer);
 
 }  // namespace platform::process

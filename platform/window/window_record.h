@@ -55,12 +55,17 @@ struct WindowRecord {
 // message: a window procedure may destroy the window.
 WindowRecord* Find(HWND window);
 
-// Reports to the observers.
+// Tells the front ends.
 void NotifyChanged(HWND window, Change change);
 void NotifyModalBegin(HWND dialog, UINT templateId);
 void NotifyModalEnd(HWND dialog, UINT templateId, INT_PTR result);
 
 void SetFocusWindow(HWND window);
+
+// The framework's temporary window objects go with their windows: its one function that
+// hears of each window gone, before the front ends do. Not a front end's hook.
+using WindowGoneHook = void (*)(HWND window);
+void SetWindowGoneHook(WindowGoneHook hook);
 
 // Forgets the posted messages and timers of a window that goes away.
 void DropQueueOf(HWND window);

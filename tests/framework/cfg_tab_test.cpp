@@ -13,6 +13,7 @@
 #include "tests/framework/framework_test_support.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"
+#include "tests/support/recording_front_end.h"
 
 namespace {
 
@@ -162,11 +163,11 @@ TEST_P(DrawPicture, CentresAPictureThatFitsAndStretchesOneThatDoesNot) {
   MoveWindow(frame, 5, 5, c.controlWidth, c.controlHeight, TRUE);
   CBitmap picture;
   ASSERT_TRUE(picture.CreateBitmap(c.pictureWidth, c.pictureHeight, 1, 32, nullptr));
-  std::vector<platform::gdi::DrawEvent> drawn;
-  platform::gdi::SetDrawObserver([&](const platform::gdi::DrawEvent& event) { drawn.push_back(event); });
+  tessaly::test::RecordingFrontEnd painted;
+  const std::vector<platform::gdi::DrawEvent>& drawn = painted.draws;
   const int objects = platform::gdi::LiveObjectCount();
   tab.DrawPicture(&picture, tessaly::test::kPictureFrame);
-  platform::gdi::SetDrawObserver(nullptr);
+  painted.Detach();
   EXPECT_EQ(platform::gdi::LiveObjectCount(), objects) << "contexts are given back";
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].kind, platform::gdi::DrawEvent::Kind::Paint) << "the control paints its background first";
@@ -196,16 +197,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DrawPicture, ::testing::ValuesIn(kPictureCases),
 TEST_F(SettingsTab, DrawPictureWithoutPictureOrControlPaintsNothing) {
   CTestTab tab;
   Show(tab);
-  int drawn = 0;
-  platform::gdi::SetDrawObserver([&](const platform::gdi::DrawEvent&) { ++drawn; });
+  tessaly::test::RecordingFrontEnd painted;
   CBitmap picture;
   picture.CreateBitmap(10, 10, 1, 32, nullptr);
   tab.DrawPicture(&picture, 4711);
   tab.DrawPicture(nullptr, tessaly::test::kPictureFrame);
   CBitmap empty;
   tab.DrawPicture(&empty, tessaly::test::kPictureFrame);
-  platform::gdi::SetDrawObserver(nullptr);
-  EXPECT_EQ(drawn, 0);
+  painted.Detach();
+  EXPECT_EQ(painted.draws.size(), 0u);
 }
 
 }  // namespace

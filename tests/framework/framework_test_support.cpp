@@ -247,7 +247,6 @@ void FrameworkTest::TearDown() {
   platform::LeaveResourceChain(TestTemplates());
   platform::LeaveResourceChain(res::LibraryModule());
   platform::LeaveResourceChain(TestHost());
-  platform::window::SetInputSource(nullptr);
   platform::window::faults::SetTimersFail(false);
   EXPECT_EQ(platform::window::LiveWindowCount(), m_windowsBefore) << "windows left behind";
 }

@@ -4,19 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <queue>
 #include <string>
 
 #include "platform/window/check_list.h"
 #include "platform/window/input.h"
 #include "platform/window/message_loop.h"
-#include "platform/window/observer.h"
 #include "platform/window/snapshot.h"
 #include "platform/window/window.h"
 #include "settings/edition.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/platform/window_test_support.h"
+#include "tests/support/recording_front_end.h"
 
 namespace {
 
@@ -24,37 +22,11 @@ using platform::window::AdvanceClock;
 using platform::window::input::Outcome;
 using tessaly::test::FrameworkTest;
 
-class Steps final : public platform::window::InputSource {
- public:
-  void Then(std::function<void()> step) { m_steps.push(std::move(step)); }
-  bool WaitForInput() override {
-    if (m_steps.empty()) return false;
-    auto step = std::move(m_steps.front());
-    m_steps.pop();
-    step();
-    return true;
-  }
-
- private:
-  std::queue<std::function<void()>> m_steps;
-};
-
-struct ModalLog : platform::window::WindowObserver {
-  std::vector<std::string> events;
-  void OnModalBegin(HWND, UINT id) override { events.push_back("begin " + std::to_string(id)); }
-  void OnModalEnd(HWND, UINT id, INT_PTR result) override {
-    events.push_back("end " + std::to_string(id) + " " + std::to_string(result));
-  }
-};
-
 class HeadlessDialog : public FrameworkTest {};
 
 TEST_F(HeadlessDialog, OpensHoversClicksAndClosesOnTheVirtualClock) {
   tessaly::test::CTestDialog dialog;
-  Steps steps;
-  ModalLog log;
-  platform::window::AddObserver(&log);
-  platform::window::SetInputSource(&steps);
+  tessaly::test::RecordingFrontEnd steps;
   auto hint = [&] {
     return platform::window::Snapshot(GetDlgItem(dialog.m_hWnd, 1035), dialog.m_hWnd).text + " / " +
            platform::window::Snapshot(GetDlgItem(dialog.m_hWnd, 1059), dialog.m_hWnd).text;
@@ -94,8 +66,8 @@ TEST_F(HeadlessDialog, OpensHoversClicksAndClosesOnTheVirtualClock) {
     platform::window::input::Key(dialog.m_hWnd, VK_ESCAPE, {});
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  platform::window::RemoveObserver(&log);
-  EXPECT_EQ(log.events, (std::vector<std::string>{"begin 151", "end 151 2"}));
+  steps.Detach();
+  EXPECT_EQ(steps.modalRuns, (std::vector<std::string>{"begin 151", "end 151 2"}));
   EXPECT_TRUE(IsWindowEnabled(Frame()));
   EXPECT_EQ(dialog.m_hWnd, nullptr);
 }

@@ -259,9 +259,9 @@ TEST_F(DesktopMirror, AWindowThatGoesTakesItsWidget) {
 
 TEST_F(DesktopMirror, MirrorsWindowsMadeBeforeTheFrontEnd) {
   // A window tree the mirror never saw being made.
-  platform::window::RemoveObserver(&Session().Mirror());
+  Session().Detach();
   const HWND dialog = Open();
-  platform::window::AddObserver(&Session().Mirror());
+  Session().Attach();
   EXPECT_EQ(Session().WidgetOf(dialog), nullptr);
   Session().Mirror().Mirror(dialog);
   EXPECT_NE(Session().WidgetOf(dialog), nullptr);

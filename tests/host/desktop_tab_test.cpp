@@ -41,6 +41,7 @@
 #include "settings/edition.h"
 #include "tests/host/desktop_test_support.h"
 #include "tests/host/library_tab_journey.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
@@ -61,7 +62,7 @@ class DesktopTab : public t::DesktopTest {
     t::DesktopTest::SetUp();
     m_config = std::make_unique<t::ScopedEnv>("XDG_CONFIG_HOME", m_dir.Path().c_str());
     platform::process::SetExecutablePath(ExecutablePath());
-    TabHost::Opened opened = TabHost::Open(kBuild + "/lib/libTessaly.so", &Session().HelpSink());
+    TabHost::Opened opened = TabHost::Open(kBuild + "/lib/libTessaly.so");
     ASSERT_TRUE(opened.host) << opened.error;
     m_host = std::move(opened.host);
     bool shown = false;
@@ -77,7 +78,6 @@ class DesktopTab : public t::DesktopTest {
     m_window.reset();
     m_controls.reset();
     m_host.reset();
-    platform::process::SetSpawnObserver({});
     platform::process::SetExecutablePath("");
     t::DesktopTest::TearDown();
   }
@@ -280,8 +280,8 @@ class DesktopTabHelp : public DesktopTab {
 };
 
 TEST_F(DesktopTabHelp, F1OpensTheViewerOnTheWindowsTopic) {
-  std::vector<platform::process::SpawnRecord> spawned;
-  platform::process::SetSpawnObserver([&](const platform::process::SpawnRecord& record) { spawned.push_back(record); });
+  t::RecordingFrontEnd recorder;
+  const std::vector<platform::process::SpawnRecord>& spawned = recorder.spawns;
   QWidget* box = PageWidget(1041);
   box->setFocus();
   QTest::keyClick(box, Qt::Key_F1);

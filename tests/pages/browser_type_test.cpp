@@ -49,6 +49,7 @@ class UserAgentDialog : public PageTest {
   // Runs the dialog from the tab with the steps given so far; what it ended with.
   INT_PTR Run() {
     ModalEnd end(m_nResult);
+    const platform::Attachment attached = platform::Attach(end);
     Click(1040);
     return m_nResult;
   }
@@ -61,12 +62,9 @@ class UserAgentDialog : public PageTest {
   }
 
  private:
-  struct ModalEnd final : platform::window::WindowObserver {
-    explicit ModalEnd(INT_PTR& result) : m_result(result) {
-      m_result = -1;
-      platform::window::AddObserver(this);
-    }
-    ~ModalEnd() override { platform::window::RemoveObserver(this); }
+  // Keeps the result of the User-Agent dialog's modal run.
+  struct ModalEnd final : platform::FrontEnd {
+    explicit ModalEnd(INT_PTR& result) : m_result(result) { m_result = -1; }
     ModalEnd(const ModalEnd&) = delete;
     ModalEnd& operator=(const ModalEnd&) = delete;
     void OnModalEnd(HWND, UINT templateId, INT_PTR result) override {

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
-#include <queue>
 #include <string>
 #include <string_view>
 
@@ -21,6 +19,7 @@
 #include "platform/window/window.h"
 #include "resources/library_resources.h"
 #include "tests/platform/window_test_support.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -56,21 +55,6 @@ constexpr DialogTemplate kTemplates[] = {
 };
 const platform::ResourceModule kTestModule{"test-templates", {}, kTemplates};
 
-class Steps final : public platform::window::InputSource {
- public:
-  void Then(std::function<void(HWND)> step) { m_steps.push(std::move(step)); }
-  bool WaitForInput() override {
-    if (m_steps.empty()) return false;
-    auto step = std::move(m_steps.front());
-    m_steps.pop();
-    step(platform::window::ActiveModalDialog());
-    return true;
-  }
-
- private:
-  std::queue<std::function<void(HWND)>> m_steps;
-};
-
 class DialogParts : public tessaly::test::WindowTest {
  protected:
   void SetUp() override {
@@ -80,7 +64,6 @@ class DialogParts : public tessaly::test::WindowTest {
     platform::JoinResourceChain(tessaly::res::LibraryModule());
     m_frame = Top(WS_OVERLAPPED | WS_VISIBLE);
     AfxGetThread()->m_pMainWnd = CWnd::FromHandle(m_frame);
-    platform::window::SetInputSource(&m_steps);
   }
   void TearDown() override {
     AfxGetThread()->m_pMainWnd = nullptr;
@@ -100,7 +83,7 @@ class DialogParts : public tessaly::test::WindowTest {
   TempDir m_folder;
   std::string m_file = m_folder / "script.cfg";
   HWND m_frame = nullptr;
-  Steps m_steps;
+  tessaly::test::RecordingFrontEnd m_steps;
 };
 
 // A dialog of two drop-down lists, without a modal loop.

@@ -31,14 +31,6 @@ Tessaly::Tessaly() : m_handle(::dlopen(kLibrary.c_str(), RTLD_NOW | RTLD_LOCAL))
   m_setAdditionalData = reinterpret_cast<decltype(m_setAdditionalData)>(::dlsym(m_handle, "SetAdditionalData"));
 }
 
-bool ModalSteps::WaitForInput() {
-  if (m_steps.empty()) return false;
-  auto step = std::move(m_steps.front());
-  m_steps.pop();
-  step(platform::window::ActiveModalDialog());
-  return true;
-}
-
 void PageTest::SetUp() {
   ASSERT_TRUE(Tessaly::Loaded().Ready());
   RegisterWindowClass(kRecorderClass, RecordingProc);
@@ -48,12 +40,7 @@ void PageTest::SetUp() {
   std::filesystem::create_directories(m_folder / "bin");
   // The host lies in bin/ of the installation: the language file and the help are found from it.
   platform::process::SetExecutablePath(m_folder / "bin/host");
-  platform::window::SetMessageBoxPresenter(this);
-  platform::window::SetInputSource(&m_steps);
-  platform::process::SetSpawnObserver(
-      [this](const platform::process::SpawnRecord& spawn) { m_spawns.push_back(spawn); });
-  platform::help::SetHtmlHelpObserver(
-      [this](const platform::help::HtmlHelpRecord& request) { m_compiledHelp.push_back(request); });
+  m_front.messageBoxAnswer = IDOK;
   m_frame = CreateWindowExA(0, kRecorderClass, "Run-time settings", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 900, 700, nullptr,
                             0, nullptr);
   AfxGetThread()->m_pMainWnd = CWnd::FromHandle(m_frame);
@@ -66,12 +53,8 @@ void PageTest::TearDown() {
   AfxGetThread()->m_pMainWnd = nullptr;
   DestroyWindow(m_frame);
   Tessaly::Loaded().SetAdditionalData("");
-  platform::help::SetHtmlHelpObserver({});
-  platform::process::SetSpawnObserver({});
-  platform::window::SetInputSource(nullptr);
-  platform::window::SetMessageBoxPresenter(nullptr);
   platform::process::SetExecutablePath("");
-  EXPECT_TRUE(m_steps.Done()) << "steps left that the dialog never asked for";
+  EXPECT_TRUE(m_front.StepsDone()) << "steps left that the dialog never asked for";
   EXPECT_EQ(platform::window::LiveWindowCount(), m_windowsBefore) << "windows left behind";
 }
 
@@ -154,11 +137,6 @@ std::string PageTest::Stored(const char* key) const {
   char value[1024];
   GetPrivateProfileStringA("WEB", key, "<missing>", value, sizeof value, m_settingsFile.c_str());
   return value;
-}
-
-int PageTest::Present(HWND, std::string_view text, std::string_view, UINT, UINT helpId) {
-  m_messageBoxes.push_back({std::string(text), helpId});
-  return IDOK;
 }
 
 }  // namespace tessaly::test

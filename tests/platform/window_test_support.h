@@ -52,7 +52,6 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override {
     for (HWND window : m_tops) DestroyWindow(window);
-    platform::window::SetInputSource(nullptr);
     platform::window::faults::SetTimersFail(false);
     EXPECT_EQ(platform::window::LiveWindowCount(), m_windowsBefore) << "windows left behind";
   }
