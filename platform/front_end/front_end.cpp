@@ -4,34 +4,24 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/context/layer_context.h"
 #include "platform/front_end/front_ends.h"
 
 namespace platform {
 
 namespace {
 
-// The events of other threads (debug output, programs started) reach the list too.
-struct AttachedList {
-  std::mutex lock;
-  std::vector<FrontEnd*> frontEnds;
-};
-
-AttachedList& List() {
-  static auto* list = new AttachedList;  // front ends may hear the last windows go at exit
-  return *list;
-}
-
 void Detach(FrontEnd* frontEnd) {
-  std::lock_guard guard(List().lock);
-  std::erase(List().frontEnds, frontEnd);
+  std::lock_guard guard(Context().frontEndLock);
+  std::erase(Context().frontEnds, frontEnd);
 }
 
 }  // namespace
 
 namespace front_end {
 std::vector<FrontEnd*> Attached() {
-  std::lock_guard guard(List().lock);
-  return List().frontEnds;
+  std::lock_guard guard(Context().frontEndLock);
+  return Context().frontEnds;
 }
 }  // namespace front_end
 
@@ -50,8 +40,8 @@ void Attachment::Reset() {
 }
 
 Attachment Attach(FrontEnd& frontEnd) {
-  std::lock_guard guard(List().lock);
-  auto& frontEnds = List().frontEnds;
+  std::lock_guard guard(Context().frontEndLock);
+  auto& frontEnds = Context().frontEnds;
   if (std::find(frontEnds.begin(), frontEnds.end(), &frontEnd) != frontEnds.end()) return Attachment();
   frontEnds.push_back(&frontEnd);
   return Attachment(&frontEnd);

@@ -5,6 +5,7 @@
 #include <map>
 #include <variant>
 
+#include "platform/context/layer_context.h"
 #include "platform/front_end/front_ends.h"
 #include "platform/resource/resource_chain.h"
 
@@ -26,7 +27,6 @@ struct GdiState {
   std::map<UINT, UINT_PTR> icons;
   std::map<UINT_PTR, SIZE> iconSizes;
   UINT_PTR next = 0x0A000010;
-  bool fontsFail = false;
 };
 
 GdiState& State() {
@@ -52,7 +52,7 @@ T* Find(const void* handle) {
 }  // namespace
 
 HFONT CreateFontIndirectA(const LOGFONTA* font) {
-  if (!font || State().fontsFail) return nullptr;
+  if (!font || platform::Context().faults.fontCreationFails) return nullptr;
   LOGFONTA record = *font;
   record.lfFaceName[LF_FACESIZE - 1] = '\0';
   return reinterpret_cast<HFONT>(Add(record));
@@ -197,6 +197,6 @@ void ReportDraw(const DrawEvent& event) {
 
 int LiveObjectCount() { return static_cast<int>(State().objects.size()); }
 
-void faults::SetFontCreationFails(bool fails) { State().fontsFail = fails; }
+void faults::SetFontCreationFails(bool fails) { Context().faults.fontCreationFails = fails; }
 
 }  // namespace platform::gdi

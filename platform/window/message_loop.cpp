@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/context/layer_context.h"
 #include "platform/front_end/front_ends.h"
 #include "platform/win32/messages.h"
 #include "platform/window/clock.h"
@@ -35,7 +36,6 @@ struct LoopState {
   std::vector<Timer> timers;
   std::uint64_t nextOrder = 0;
   std::vector<HWND> modal;
-  bool timersFail = false;
 };
 
 LoopState& State() {
@@ -152,7 +152,7 @@ INT_PTR RunModalLoop(HWND dialog) {
   return record ? record->dialogResult : -1;
 }
 
-void faults::SetTimersFail(bool fail) { State().timersFail = fail; }
+void faults::SetTimersFail(bool fail) { Context().faults.timersFail = fail; }
 
 namespace detail {
 void DropQueueOf(HWND window) {
@@ -174,7 +174,7 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC callback) {
   auto& state = State();
-  if (!IsWindow(window) || callback || state.timersFail) return 0;
+  if (!IsWindow(window) || callback || platform::Context().faults.timersFail) return 0;
   const std::uint64_t now = platform::window::CurrentClock().NowMs();
   const std::uint64_t period = std::max<std::uint64_t>(elapseMs, USER_TIMER_MINIMUM);
   KillTimer(window, id);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/afx/win_thread.h"
+#include "platform/context/layer_context.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
 #include "resources/library_resources.h"
@@ -247,7 +248,7 @@ void FrameworkTest::TearDown() {
   platform::LeaveResourceChain(TestTemplates());
   platform::LeaveResourceChain(res::LibraryModule());
   platform::LeaveResourceChain(TestHost());
-  platform::window::faults::SetTimersFail(false);
+  platform::ResetLayerContext();
   EXPECT_EQ(platform::window::LiveWindowCount(), m_windowsBefore) << "windows left behind";
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "help/compiled_help.h"
+#include "platform/context/layer_context.h"
 #include "platform/help/html_help.h"
 #include "platform/process/module_path.h"
 #include "tests/support/case_name.h"
@@ -24,7 +25,7 @@ struct CompiledCase {
 class CompiledHelp : public ::testing::TestWithParam<CompiledCase> {
  protected:
   void SetUp() override { ::unsetenv("TESSALY_HTMLHELP_VIEWER"); }
-  void TearDown() override { platform::process::SetExecutablePath(""); }
+  void TearDown() override { platform::ResetLayerContext(); }
   tessaly::test::RecordingFrontEnd m_front;
   const std::vector<HtmlHelpRecord>& m_calls = m_front.htmlHelp;
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/context/layer_context.h"
 #include "platform/debug/debug_output.h"
 #include "platform/process/module_path.h"
 #include "platform/process/process.h"
@@ -42,7 +43,7 @@ class HelpFixture : public ::testing::Test {
     std::filesystem::create_symlink(TESSALY_RECORDING_PROGRAM, m_browser);
   }
   void TearDown() override {
-    platform::process::SetExecutablePath("");
+    platform::ResetLayerContext();
     for (const char* name :
          {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "TESSALY_TEST_RECORD",
           "TESSALY_TEST_HELP_LIBRARY_RECORD", "TESSALY_TEST_HELP_LIBRARY_ANSWER"})

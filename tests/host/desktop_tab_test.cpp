@@ -78,7 +78,6 @@ class DesktopTab : public t::DesktopTest {
     m_window.reset();
     m_controls.reset();
     m_host.reset();
-    platform::process::SetExecutablePath("");
     t::DesktopTest::TearDown();
   }
   virtual std::string ExecutablePath() { return kBuild + "/bin/tessaly-host"; }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/afx/win_thread.h"
+#include "platform/context/layer_context.h"
 #include "platform/process/module_path.h"
 #include "platform/profile/profile.h"
 #include "platform/text/code_page.h"
@@ -53,7 +54,7 @@ void PageTest::TearDown() {
   AfxGetThread()->m_pMainWnd = nullptr;
   DestroyWindow(m_frame);
   Tessaly::Loaded().SetAdditionalData("");
-  platform::process::SetExecutablePath("");
+  platform::ResetLayerContext();
   EXPECT_TRUE(m_front.StepsDone()) << "steps left that the dialog never asked for";
   EXPECT_EQ(platform::window::LiveWindowCount(), m_windowsBefore) << "windows left behind";
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/context/layer_context.h"
 #include "platform/process/module_path.h"
 #include "settings/browser_selection.h"
 #include "settings/edition.h"
@@ -46,7 +47,7 @@ class Dialog : public ::testing::Test {
               "en-us;English (United States)\nde-de;German (Germany)\nfr-fr;French (France)\n;\n");
     platform::process::SetExecutablePath(m_dir / "bin/host");
   }
-  void TearDown() override { platform::process::SetExecutablePath({}); }
+  void TearDown() override { platform::ResetLayerContext(); }
 
   CBrowserSelection& Opened(const std::string& web) {
     if (!web.empty()) WriteFile(m_settings, "[WEB]\n" + web);
