@@ -10,7 +10,7 @@
 #include "platform/afx/object.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/structs.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/window_types.h"
 
 class CDataExchange;

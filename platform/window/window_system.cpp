@@ -80,6 +80,11 @@ std::string_view ClassNameOf(HWND window) {
 
 int LiveWindowCount() { return static_cast<int>(Table().records.size()); }
 
+const WindowClass* ClassOf(HWND window) {
+  const detail::WindowRecord* record = detail::Find(window);
+  return record ? record->windowClass : nullptr;
+}
+
 }  // namespace platform::window
 
 using platform::window::Change;
@@ -98,6 +103,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, 
   record->handle = reinterpret_cast<HWND>(table.nextHandle);
   table.nextHandle += 2;
   record->className = platform::window::RegisteredClassName(className);
+  record->windowClass = platform::window::DescriptorOf(className);
+  if (record->windowClass && record->windowClass->makeState) record->classState = record->windowClass->makeState();
   record->classProc = classProc;
   record->proc = classProc;
   record->style = style;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/input.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/snapshot.h"

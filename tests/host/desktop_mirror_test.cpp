@@ -19,7 +19,7 @@
 #include "host/desktop/widget_sync.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resource/resource_chain.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/snapshot.h"
 #include "platform/window/window.h"

@@ -8,7 +8,7 @@
 
 #include "platform/afx/exception.h"
 #include "platform/afx/wnd.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/window.h"
 #include "settings/str_check_list.h"
 #include "tests/platform/window_test_support.h"

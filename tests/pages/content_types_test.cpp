@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/text/code_page.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input.h"
 #include "platform/window/message_loop.h"

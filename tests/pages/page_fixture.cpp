@@ -9,7 +9,7 @@
 #include "platform/process/module_path.h"
 #include "platform/profile/profile.h"
 #include "platform/text/code_page.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 #include "tests/platform/window_test_support.h"

@@ -16,7 +16,7 @@
 #include "platform/afx/property_sheet.h"
 #include "platform/ole/bstr.h"
 #include "platform/resource/resource_chain.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/input.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/recording_front_end.h"

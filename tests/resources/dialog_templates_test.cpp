@@ -9,7 +9,7 @@
 #include "platform/crt/text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resource/resource_chain.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
