@@ -59,6 +59,7 @@ class WidgetMirror {
     QPointer<QWidget> widget;
     WidgetKind kind;
     bool embedded = false;
+    bool part = false;  // a part of the parent window's widget, not a widget of its own
   };
 
   Entry* Ensure(HWND window);
