@@ -1,9 +1,9 @@
 #include "framework/base_dlg.h"
 
+#include "edition/edition.h"
 #include "platform/afx/win_thread.h"
 #include "platform/window/key_state.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
 
 namespace {
 

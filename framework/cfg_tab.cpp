@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "edition/edition.h"
+#include "help/compiled_help.h"
+#include "help/help_launcher.h"
 #include "platform/afx/dc.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
-#if defined(TESSALY_EDITION_EARLIER)
-#include "help/compiled_help.h"
-#else
-#include "help/help_launcher.h"
-#endif
 
 namespace {
 
@@ -80,12 +77,13 @@ int CCfgTab::ValidateSettings() { return m_bCanLeave; }
 
 BOOL CCfgTab::OnHelpInfo(HELPINFO*) {
   const int helpId = static_cast<int>(m_nIDHelp) + kHelpIdBase;
-#if defined(TESSALY_EDITION_EARLIER)
-  return tessaly::OpenCompiledHelp(static_cast<DWORD>(helpId)) ? TRUE : FALSE;
-#else
-  tessaly::LaunchHelp(helpId);
-  return TRUE;
-#endif
+  // The earlier edition opens the compiled help itself; the current one has the launcher.
+  if constexpr (tessaly::kEdition == tessaly::Edition::Earlier) {
+    return tessaly::OpenCompiledHelp(static_cast<DWORD>(helpId)) ? TRUE : FALSE;
+  } else {
+    tessaly::LaunchHelp(helpId);
+    return TRUE;
+  }
 }
 
 void CCfgTab::OnTimer(UINT_PTR) {

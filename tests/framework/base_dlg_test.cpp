@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "edition/edition.h"
 #include "platform/afx/win_thread.h"
 #include "platform/window/input.h"
 #include "platform/window/key_state.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"

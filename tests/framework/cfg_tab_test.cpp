@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/afx/collections.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"

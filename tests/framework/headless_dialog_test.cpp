@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "edition/edition.h"
 #include "platform/window/classes/check_list.h"
 #include "platform/window/input.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/snapshot.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/recording_front_end.h"

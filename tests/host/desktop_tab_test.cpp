@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 
+#include "edition/edition.h"
 #include "help/help_command.h"
 #include "host/desktop/host_sheet_controls.h"
 #include "host/desktop/screenshot.h"
@@ -38,7 +39,6 @@
 #include "platform/window/message_loop.h"
 #include "platform/window/snapshot.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
 #include "tests/host/desktop_test_support.h"
 #include "tests/host/library_tab_journey.h"
 #include "tests/support/recording_front_end.h"

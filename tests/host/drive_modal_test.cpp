@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/edition.h"
+#include "edition/edition.h"
 #include "tests/host/drive_fixture.h"
 #include "tests/support/case_name.h"
 

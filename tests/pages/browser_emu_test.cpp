@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "pages/summary_item.h"
 #include "platform/profile/profile.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
 #include "tests/pages/page_fixture.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"

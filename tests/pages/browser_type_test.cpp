@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
 #include "tests/pages/page_fixture.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"

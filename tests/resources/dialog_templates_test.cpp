@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/crt/text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resource/resource_chain.h"
@@ -15,7 +16,6 @@
 #include "platform/window/window.h"
 #include "resources/library_resources.h"
 #include "resources/resource_ids.h"
-#include "settings/edition.h"
 
 namespace {
 

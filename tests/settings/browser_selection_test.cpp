@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/context/layer_context.h"
 #include "platform/process/module_path.h"
 #include "settings/browser_selection.h"
-#include "settings/edition.h"
 #include "settings/memory_browser_lists.h"
 #include "settings/settings_file.h"
 #include "settings/user_agent_composer.h"
