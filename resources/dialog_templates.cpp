@@ -5,7 +5,7 @@
 #include "edition/edition.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/structs.h"
-#include "settings/browser_lists.h"
+#include "resources/browser_lists.h"
 #include "resources/resource_ids.h"
 
 namespace tessaly::res {

@@ -1,6 +1,6 @@
 #include "settings/browser_selection.h"
 
-#include "settings/browser_lists.h"
+#include "resources/browser_lists.h"
 #include "settings/settings_file.h"
 #include "settings/user_agent_composer.h"
 #include "settings/user_agent_keys.h"
