@@ -3,14 +3,13 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "framework/help_context.h"
 #include "help/compiled_help.h"
 #include "help/help_launcher.h"
 #include "platform/afx/dc.h"
 #include "platform/window/window.h"
 
 namespace {
-
-constexpr int kHelpIdBase = 0x20000;
 
 bool IsCheckBoxType(DWORD type) {
   return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
@@ -39,7 +38,7 @@ void ClearControl(CWnd& control) {
 }  // namespace
 
 CCfgTab::CCfgTab(CString settingsFile, CString extra, CString protocol, UINT templateId, UINT captionId)
-    : CBasePropertyPage(templateId, captionId),
+    : CHintPanelWindow(templateId, captionId),
       m_strSettingsFile(std::move(settingsFile)),
       m_strProtocol(std::move(protocol)),
       m_strExtra(std::move(extra)),
@@ -76,7 +75,7 @@ BOOL CCfgTab::OnKillActive() {
 int CCfgTab::ValidateSettings() { return m_bCanLeave; }
 
 BOOL CCfgTab::OnHelpInfo(HELPINFO*) {
-  const int helpId = static_cast<int>(m_nIDHelp) + kHelpIdBase;
+  const int helpId = static_cast<int>(HelpContextOf(m_nIDHelp));
   // The earlier edition opens the compiled help itself; the current one has the launcher.
   if constexpr (tessaly::kEdition == tessaly::Edition::Earlier) {
     return tessaly::OpenCompiledHelp(static_cast<DWORD>(helpId)) ? TRUE : FALSE;
@@ -84,17 +83,6 @@ BOOL CCfgTab::OnHelpInfo(HELPINFO*) {
     tessaly::LaunchHelp(helpId);
     return TRUE;
   }
-}
-
-void CCfgTab::OnTimer(UINT_PTR) {
-  ShowHint();
-  Default();
-}
-
-void CCfgTab::ShowHint() { PresentHint(*this); }
-
-int CCfgTab::SetHint(UINT titleId, UINT textId, int ctrlId, UINT delayMs) {
-  return RequestHint(*this, titleId, textId, ctrlId, delayMs);
 }
 
 void CCfgTab::ClearControls() {
