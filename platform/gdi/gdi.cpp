@@ -27,6 +27,7 @@ struct GdiState {
   std::map<UINT, UINT_PTR> icons;
   std::map<UINT_PTR, SIZE> iconSizes;
   UINT_PTR next = 0x0A000010;
+  platform::gdi::detail::ObjectGoneHook objectGone = nullptr;
 };
 
 GdiState& State() {
@@ -120,6 +121,7 @@ BOOL DeleteObject(HGDIOBJ object) {
   auto it = objects.find(reinterpret_cast<UINT_PTR>(object));
   if (it == objects.end() || std::holds_alternative<DcObject>(it->second)) return FALSE;
   objects.erase(it);
+  if (State().objectGone) State().objectGone(object);
   return TRUE;
 }
 
@@ -196,6 +198,8 @@ void ReportDraw(const DrawEvent& event) {
 }
 
 int LiveObjectCount() { return static_cast<int>(State().objects.size()); }
+
+void detail::SetObjectGoneHook(ObjectGoneHook hook) { State().objectGone = hook; }
 
 void faults::SetFontCreationFails(bool fails) { Context().faults.fontCreationFails = fails; }
 

@@ -70,6 +70,13 @@ void ReportDraw(const DrawEvent& event);
 // Live objects, for tests that look for leaks of handles.
 int LiveObjectCount();
 
+namespace detail {
+// The framework's objects for borrowed handles go with their handles' objects: its one
+// function that hears of each font or bitmap deleted.
+using ObjectGoneHook = void (*)(HGDIOBJ object);
+void SetObjectGoneHook(ObjectGoneHook hook);
+}  // namespace detail
+
 namespace faults {
 // While set, font creation fails as it does when the system runs out of resources.
 void SetFontCreationFails(bool fails);

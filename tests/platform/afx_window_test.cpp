@@ -8,12 +8,15 @@
 #include <string>
 
 #include "platform/afx/afx_functions.h"
+#include "platform/afx/borrowed_object.h"
 #include "platform/afx/button.h"
 #include "platform/afx/data_exchange.h"
 #include "platform/afx/dialog.h"
 #include "platform/afx/exception.h"
+#include "platform/afx/font.h"
 #include "platform/afx/property_page.h"
 #include "platform/afx/property_sheet.h"
+#include "platform/gdi/gdi.h"
 #include "platform/ole/bstr.h"
 #include "platform/resource/resource_chain.h"
 #include "platform/window/classes/check_list.h"
@@ -171,6 +174,18 @@ TEST_F(Framework, TemporaryObjectsServeWindowsNobodyTookOver) {
   owned.SetCheck(1);
   EXPECT_EQ(owned.GetCheck(), 1) << "the class procedure still does the work";
   EXPECT_FALSE(CButton().SubclassWindow(button)) << "one owner per window";
+}
+
+TEST_F(Framework, BorrowedGraphicsObjectsAreOnePerHandleAndGoWithTheirObject) {
+  const int before = afx::BorrowedObjectCount();
+  const HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+  CFont* borrowed = CFont::FromHandle(font);
+  EXPECT_EQ(CFont::FromHandle(font), borrowed);
+  EXPECT_EQ(static_cast<HFONT>(*borrowed), font);
+  EXPECT_NE(CGdiObject::FromHandle(reinterpret_cast<HGDIOBJ>(font)), borrowed) << "a plain object of its own";
+  EXPECT_EQ(afx::BorrowedObjectCount(), before + 2);
+  EXPECT_TRUE(DeleteObject(reinterpret_cast<HGDIOBJ>(font)));
+  EXPECT_EQ(afx::BorrowedObjectCount(), before);
 }
 
 TEST_F(Framework, DataExchangeControlAttachesOnceAndLeavesAMissingControlAlone) {
