@@ -11,14 +11,6 @@ namespace platform::profile {
 
 namespace {
 
-// Copies as much of `text` as fits, leaving room for the NUL.
-DWORD CopyCut(std::string_view text, LPSTR buffer, DWORD size) {
-  const std::size_t copied = std::min<std::size_t>(text.size(), size - 1);
-  std::memcpy(buffer, text.data(), copied);
-  buffer[copied] = '\0';
-  return static_cast<DWORD>(copied);
-}
-
 // A NUL-separated list that ends in a second NUL; a list that does not fit is cut at a
 // whole byte and still ends in two NULs, and the result is then size - 2.
 DWORD CopyList(const std::string& list, LPSTR buffer, DWORD size) {
@@ -103,10 +95,11 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultText, L
   const std::string text = file ? TextOf(file) : std::string();
   if (!section) return CopyList(ListSections(text), buffer, size);
   if (!key) return CopyList(ListKeys(text, section), buffer, size);
-  if (const auto value = FindValue(text, section, key)) return CopyCut(*value, buffer, size);
+  if (const auto value = FindValue(text, section, key))
+    return static_cast<DWORD>(platform::crt::CopyTerminated(*value, buffer, size));
   std::string_view fallback = defaultText ? defaultText : "";
   while (!fallback.empty() && fallback.back() == ' ') fallback.remove_suffix(1);
-  return CopyCut(fallback, buffer, size);
+  return static_cast<DWORD>(platform::crt::CopyTerminated(fallback, buffer, size));
 }
 
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR file) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <utility>
 
@@ -24,14 +23,6 @@ struct WindowTable {
 WindowTable& Table() {
   static WindowTable table;
   return table;
-}
-
-void CopyOut(std::string_view text, LPSTR buffer, int size, int& copied) {
-  copied = 0;
-  if (!buffer || size <= 0) return;
-  copied = static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(size - 1)));
-  std::memcpy(buffer, text.data(), static_cast<std::size_t>(copied));
-  buffer[copied] = '\0';
 }
 
 }  // namespace
@@ -221,9 +212,8 @@ BOOL IsChild(HWND parent, HWND window) {
 
 int GetClassNameA(HWND window, LPSTR buffer, int size) {
   const WindowRecord* record = Find(window);
-  int copied = 0;
-  if (record) platform::window::CopyOut(record->className, buffer, size, copied);
-  return copied;
+  if (!record || size <= 0) return 0;
+  return static_cast<int>(platform::crt::CopyTerminated(record->className, buffer, static_cast<std::size_t>(size)));
 }
 
 BOOL SetWindowTextA(HWND window, LPCSTR text) {

@@ -105,11 +105,7 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       const std::string chosen =
           record->selection >= 0 ? entries[static_cast<std::size_t>(record->selection)] : std::string();
       if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(chosen.size());
-      if (!lParam || wParam == 0) return 0;
-      const std::size_t copied = std::min<std::size_t>(chosen.size(), wParam - 1);
-      std::memcpy(reinterpret_cast<char*>(lParam), chosen.data(), copied);
-      reinterpret_cast<char*>(lParam)[copied] = '\0';
-      return static_cast<LRESULT>(copied);
+      return static_cast<LRESULT>(crt::CopyTerminated(chosen, reinterpret_cast<char*>(lParam), wParam));
     }
     case WM_LBUTTONDOWN:
       if (IsWindowEnabled(window)) SetFocus(window);
