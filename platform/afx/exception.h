@@ -5,7 +5,7 @@
 
 #include "platform/afx/afx_string.h"
 #include "platform/afx/object.h"
-#include "platform/window/classes/check_list.h"
+#include "platform/ole/automation.h"
 
 class CException : public CObject {
  public:

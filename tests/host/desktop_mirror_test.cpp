@@ -176,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                      platform::window::CheckListAppend(list, u"text/xml", 16);
                      platform::window::CheckListAppend(list, u"text/plain", 0);
                      platform::window::CheckListAppend(list, u"odd", 7);
-                     platform::window::DispatchCall caption{platform::window::kDispCaption, DISPATCH_PROPERTYPUT, {}};
+                     platform::ole::DispatchCall caption{platform::window::kDispCaption, DISPATCH_PROPERTYPUT, {}};
                      caption.args.push_back({VT_BSTR, 0, u"Content Types"});
-                     platform::window::Invoke(list, caption);
+                     platform::ole::Invoke(list, caption);
                      EnableWindow(list, FALSE);
                    },
                    [](const DesktopTest& test, QWidget*) {

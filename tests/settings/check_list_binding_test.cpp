@@ -31,7 +31,7 @@ LONG& FailingItem() {
   return index;
 }
 
-std::string Describe(const platform::window::DispatchCall& call) {
+std::string Describe(const platform::ole::DispatchCall& call) {
   std::string text = std::to_string(call.id) + "(";
   for (std::size_t i = 0; i < call.args.size(); ++i) {
     const auto& arg = call.args[i];
@@ -47,8 +47,8 @@ std::string Describe(const platform::window::DispatchCall& call) {
 }
 
 LRESULT RecordingCheckList(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == platform::window::kDispatchMessage) {
-    auto& call = *reinterpret_cast<platform::window::DispatchCall*>(lParam);
+  if (message == platform::ole::kDispatchMessage) {
+    auto& call = *reinterpret_cast<platform::ole::DispatchCall*>(lParam);
     Calls().push_back(Describe(call));
     if (call.id == platform::window::kDispGetItem && call.args.at(0).i4 == FailingItem()) {
       call.result = DISP_E_BADINDEX;

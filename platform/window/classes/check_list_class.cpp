@@ -14,6 +14,9 @@ namespace platform::window {
 
 namespace {
 
+using ole::DispatchArg;
+using ole::DispatchCall;
+
 struct CheckListState final : ClassState {
   std::vector<CheckListItem> items;
   std::u16string caption;
@@ -102,7 +105,7 @@ LRESULT CheckListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                       client.bottom, window, kCheckListInnerId, nullptr);
       return 0;
     }
-    case kDispatchMessage: {
+    case ole::kDispatchMessage: {
       auto& call = *reinterpret_cast<DispatchCall*>(lParam);
       if (call.flags & DISPATCH_METHOD)
         call.result = Method(*record, window, call);
@@ -147,12 +150,6 @@ const WindowClass& CheckListClass() {
                                       .shownText = Caption,
                                       .actions = {.listAdd = Add, .listSet = Set, .listRemove = Remove}};
   return kClass;
-}
-
-HRESULT Invoke(HWND control, DispatchCall& call) {
-  call.result = DISP_E_MEMBERNOTFOUND;
-  SendMessageA(control, kDispatchMessage, 0, reinterpret_cast<LPARAM>(&call));
-  return call.result;
 }
 
 std::vector<CheckListItem> CheckListItems(HWND control) {
