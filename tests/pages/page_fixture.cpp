@@ -12,13 +12,17 @@
 #include "platform/window/classes/check_list.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
+#include "resources/resource_ids.h"
 #include "tests/platform/window_test_support.h"
 
 namespace tessaly::test {
 
 namespace {
+
+using tessaly::res::IDC_HINT_TEXT;
+using tessaly::res::IDC_HINT_TITLE;
 const std::string kLibrary = std::string(TESSALY_BINARY_DIR) + "/lib/libTessaly.so";
-}
+}  // namespace
 
 Tessaly& Tessaly::Loaded() {
   // Never unloaded: the library stays as long as anything it made may still be around.
@@ -109,7 +113,7 @@ std::vector<std::pair<std::string, int>> PageTest::ListItems(int checkListId) co
   return items;
 }
 
-std::string PageTest::Hint() const { return Text(1035) + " / " + Text(1059); }
+std::string PageTest::Hint() const { return Text(IDC_HINT_TITLE) + " / " + Text(IDC_HINT_TEXT); }
 
 void PageTest::Click(int id) {
   ASSERT_EQ(platform::window::input::Click(Control(id)), platform::window::input::Outcome::Done) << id;

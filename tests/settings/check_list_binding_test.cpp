@@ -10,12 +10,15 @@
 #include "platform/afx/wnd.h"
 #include "platform/window/classes/check_list.h"
 #include "platform/window/window.h"
+#include "resources/resource_ids.h"
 #include "settings/str_check_list.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
+
+using tessaly::res::IDC_CONTENT_TYPE_LIST;
 
 using platform::window::CheckListItem;
 using tessaly::test::ScopedEnv;
@@ -65,7 +68,7 @@ class CheckListBinding : public WindowTest {
     Calls().clear();
     FailingItem() = -1;
     const HWND top = Top();
-    m_list = Child(top, "TessalyCheckList", 1068, WS_VISIBLE, "", {0, 0, 270, 140});
+    m_list = Child(top, "TessalyCheckList", IDC_CONTENT_TYPE_LIST, WS_VISIBLE, "", {0, 0, 270, 140});
     SetWindowProc(m_list, RecordingCheckList);
   }
   CWnd* Control() const { return CWnd::FromHandle(m_list); }
