@@ -43,9 +43,9 @@ void GetInt(const IniArguments& args) {
 }
 
 void Set(const IniArguments& args, bool remove) {
-  const std::string_view key = args.key;
-  const std::string_view value = args.value;
-  RequireWritten(args.file, platform::profile::Write(args.file, args.section, &key, remove ? nullptr : &value));
+  RequireWritten(args.file,
+                 platform::profile::Write(args.file, args.section, args.key,
+                                          remove ? std::nullopt : std::optional<std::string_view>(args.value)));
 }
 
 }  // namespace

@@ -31,10 +31,9 @@ const std::string& ScratchFile() {
 // The edit in memory: a set key reads back as its value; another key stays as it was.
 void CheckEdit(std::string_view text, const std::string& section, const std::string& key, const std::string* value,
                const std::string& otherSection, const std::string& otherKey) {
-  const std::string_view keyView = key;
-  const std::string_view valueStorage = value ? std::string_view(*value) : std::string_view();
-  if (!IsWritable(section, &keyView, value ? &valueStorage : nullptr)) return;
-  const auto edited = EditText(text, section, &keyView, value ? &valueStorage : nullptr);
+  const std::optional<std::string_view> newValue = value ? std::optional<std::string_view>(*value) : std::nullopt;
+  if (!IsWritable(section, key, newValue)) return;
+  const auto edited = EditText(text, section, key, newValue);
   const std::string_view after = edited ? std::string_view(*edited) : text;
   if (value) Check(FindValue(after, section, key) == std::optional<std::string_view>(*value));
   const bool same =

@@ -26,11 +26,11 @@ std::optional<std::string> ReadWholeText(const std::string& file, std::string_vi
 
 std::error_code WriteText(const std::string& file, std::string_view section, std::string_view key,
                           std::string_view value) {
-  return platform::profile::Write(file, section, &key, &value);
+  return platform::profile::Write(file, section, key, value);
 }
 
 std::error_code DeleteKey(const std::string& file, std::string_view section, std::string_view key) {
-  return platform::profile::Write(file, section, &key, nullptr);
+  return platform::profile::Write(file, section, key, std::nullopt);
 }
 
 }  // namespace tessaly

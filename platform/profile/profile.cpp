@@ -40,7 +40,7 @@ std::string ListSections(std::string_view text) {
 
 std::string ListKeys(std::string_view text, std::string_view section) {
   std::string list;
-  const Lookup found = Find(text, section, nullptr);
+  const Lookup found = Find(text, section, std::nullopt);
   if (!found.section_found) return list;
   // Lines up to the header belong to other sections.
   const std::string_view body = text.substr(0, found.section_end);
@@ -79,8 +79,8 @@ std::error_code CheckReadable(const std::string& file) {
   return ReadFile(file, content);
 }
 
-std::error_code Write(const std::string& file, std::string_view section, const std::string_view* key,
-                      const std::string_view* value, const WriteOptions& options) {
+std::error_code Write(const std::string& file, std::string_view section, std::optional<std::string_view> key,
+                      std::optional<std::string_view> value, const WriteOptions& options) {
   if (!IsWritable(section, key, value)) return std::make_error_code(std::errc::invalid_argument);
   return UpdateFile(
       file, [&](std::string_view current) { return EditText(current, section, key, value); }, options);
@@ -112,9 +112,8 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     errno = EINVAL;
     return FALSE;
   }
-  const std::string_view key_text = key ? key : "";
-  const std::string_view value_text = value ? value : "";
-  const std::error_code error = Write(file, section, key ? &key_text : nullptr, value ? &value_text : nullptr);
+  const std::error_code error = Write(file, section, key ? std::optional<std::string_view>(key) : std::nullopt,
+                                      value ? std::optional<std::string_view>(value) : std::nullopt);
   if (error) errno = error.value();
   return error ? FALSE : TRUE;
 }

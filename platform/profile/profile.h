@@ -39,9 +39,8 @@ std::int32_t ReadInt(const std::string& file, std::string_view section, std::str
 // exists but cannot be read is not.
 std::error_code CheckReadable(const std::string& file);
 
-// The write beneath WritePrivateProfileStringA; a null key deletes the section, a null
-// value the key.
-std::error_code Write(const std::string& file, std::string_view section, const std::string_view* key,
-                      const std::string_view* value, const WriteOptions& options = {});
+// The write beneath WritePrivateProfileStringA; no key deletes the section, no value the key.
+std::error_code Write(const std::string& file, std::string_view section, std::optional<std::string_view> key,
+                      std::optional<std::string_view> value, const WriteOptions& options = {});
 
 }  // namespace platform::profile

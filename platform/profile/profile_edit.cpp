@@ -45,7 +45,7 @@ std::optional<std::string> InsertKey(std::string_view text, const Lookup& found,
 
 std::optional<std::string> SetKey(std::string_view text, std::string_view section, std::string_view key,
                                   std::string_view value) {
-  const Lookup found = Find(text, section, &key);
+  const Lookup found = Find(text, section, key);
   if (!found.section_found) return AppendSection(text, section, key, value);
   if (!found.key_found) return InsertKey(text, found, key, value);
   if (found.key.has_value && found.key.value == EncodeValue(value)) return std::nullopt;
@@ -54,13 +54,13 @@ std::optional<std::string> SetKey(std::string_view text, std::string_view sectio
 }
 
 std::optional<std::string> DeleteKey(std::string_view text, std::string_view section, std::string_view key) {
-  const Lookup found = Find(text, section, &key);
+  const Lookup found = Find(text, section, key);
   if (!found.key_found) return std::nullopt;
   return Splice(text, found.key_line.begin, found.key_line.next, {});
 }
 
 std::optional<std::string> DeleteSection(std::string_view text, std::string_view section) {
-  const Lookup found = Find(text, section, nullptr);
+  const Lookup found = Find(text, section, std::nullopt);
   if (!found.section_found) return std::nullopt;
   return Splice(text, found.header.begin, found.section_end, {});
 }
@@ -75,7 +75,7 @@ std::string EncodeValue(std::string_view value) {
   return quoted;
 }
 
-bool IsWritable(std::string_view section, const std::string_view* key, const std::string_view* value) {
+bool IsWritable(std::string_view section, std::optional<std::string_view> key, std::optional<std::string_view> value) {
   // Whatever is written must read back as itself: one line, parsed as the header or the key asked for.
   const auto one_line = [](std::string_view text) { return text.find_first_of("\r\n") == text.npos; };
   section = TrimBlanks(section);
@@ -92,8 +92,8 @@ bool IsWritable(std::string_view section, const std::string_view* key, const std
          RemoveQuotes(parsed.value) == *value;
 }
 
-std::optional<std::string> EditText(std::string_view text, std::string_view section, const std::string_view* key,
-                                    const std::string_view* value) {
+std::optional<std::string> EditText(std::string_view text, std::string_view section,
+                                    std::optional<std::string_view> key, std::optional<std::string_view> value) {
   section = TrimBlanks(section);
   if (!key) return DeleteSection(text, section);
   const std::string_view name = TrimBlanks(*key);

@@ -16,13 +16,13 @@ std::string EncodeValue(std::string_view value);
 // Whether the names and value can be written so that they read back as themselves: one line
 // each, a key name without "=" that does not read as a section header. Anything else would
 // inject lines or keys that nobody asked for.
-bool IsWritable(std::string_view section, const std::string_view* key, const std::string_view* value);
+bool IsWritable(std::string_view section, std::optional<std::string_view> key, std::optional<std::string_view> value);
 
 // The text after the write, or nothing when the write leaves the text as it is.
 //   value given:          set key (creating section and key as needed);
-//   value null:           delete the key;
-//   key and value null:   delete the section.
-std::optional<std::string> EditText(std::string_view text, std::string_view section, const std::string_view* key,
-                                    const std::string_view* value);
+//   no value:             delete the key;
+//   no key and no value:  delete the section.
+std::optional<std::string> EditText(std::string_view text, std::string_view section,
+                                    std::optional<std::string_view> key, std::optional<std::string_view> value);
 
 }  // namespace platform::profile

@@ -78,7 +78,7 @@ ParsedLine ParseLine(std::string_view content) {
   return {LineKind::Key, TrimBlanks(trimmed.substr(0, equals)), true, TrimBlanks(trimmed.substr(equals + 1))};
 }
 
-Lookup Find(std::string_view text, std::string_view section, const std::string_view* key) {
+Lookup Find(std::string_view text, std::string_view section, std::optional<std::string_view> key) {
   section = TrimBlanks(section);
   const std::string_view key_name = key ? TrimBlanks(*key) : std::string_view{};
   Lookup found;
@@ -114,7 +114,7 @@ Lookup Find(std::string_view text, std::string_view section, const std::string_v
 }
 
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key) {
-  const Lookup found = Find(text, section, &key);
+  const Lookup found = Find(text, section, key);
   if (!found.key_found || !found.key.has_value) return std::nullopt;
   return RemoveQuotes(found.key.value);
 }

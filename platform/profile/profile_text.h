@@ -64,8 +64,8 @@ struct Lookup {
   LineSpan key_line;
   ParsedLine key;
 };
-// With a null `key` only the section is looked up, and walked to its end.
-Lookup Find(std::string_view text, std::string_view section, const std::string_view* key);
+// Without a `key` only the section is looked up, and walked to its end.
+Lookup Find(std::string_view text, std::string_view section, std::optional<std::string_view> key);
 
 // The value a string read gives for the key, quotes removed; nothing where it gives the default.
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key);

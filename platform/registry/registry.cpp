@@ -52,7 +52,7 @@ std::string HomeFolder() {
 bool KeyExists(const std::string& path) {
   profile::FileText content;
   (void)profile::ReadFile(StoreFilePath(), content);
-  return profile::Find(content.text, path, nullptr).section_found;
+  return profile::Find(content.text, path, std::nullopt).section_found;
 }
 
 std::optional<std::string> PathOf(HKEY key) {
@@ -111,7 +111,7 @@ std::error_code SetValue(std::string_view keyPath, std::string_view name, std::s
   profile::WriteOptions options;
   options.new_file_mode = 0600;
   options.create_missing_folders = true;
-  return profile::Write(StoreFilePath(), *path, &key, &value, options);
+  return profile::Write(StoreFilePath(), *path, key, value, options);
 }
 
 }  // namespace platform::registry

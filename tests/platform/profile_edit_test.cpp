@@ -26,9 +26,9 @@ class Edit : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(Edit, ChangesOnlyWhatTheWriteNames) {
   const EditCase& c = GetParam();
-  const std::string_view key = c.key ? c.key : "";
-  const std::string_view value = c.value ? c.value : "";
-  EXPECT_EQ(EditText(c.before, c.section, c.key ? &key : nullptr, c.value ? &value : nullptr), c.after);
+  const auto key = c.key ? std::optional<std::string_view>(c.key) : std::nullopt;
+  const auto value = c.value ? std::optional<std::string_view>(c.value) : std::nullopt;
+  EXPECT_EQ(EditText(c.before, c.section, key, value), c.after);
 }
 
 // clang-format off
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Edit, ::testing::ValuesIn(kEditCases), tessaly::
 
 TEST(Writable, RefusesWhatWouldInjectLinesOrKeys) {
   const auto writable = [](std::string_view section, std::string_view key, std::string_view value) {
-    return IsWritable(section, &key, &value);
+    return IsWritable(section, key, value);
   };
   EXPECT_TRUE(writable("WEB", "k", "any text; even = signs"));
   EXPECT_TRUE(writable("a]b", "[k", "v"));
