@@ -19,10 +19,10 @@ class HelpTopicSink {
 
   // Nothing: the frame's default processing follows.
   std::optional<LRESULT> OnMessage(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);
-  void Show(int helpId) const { m_show(helpId); }
+  void Show(int helpId) const { m_pfnShow(helpId); }
 
  private:
-  ShowTopic m_show;
+  ShowTopic m_pfnShow;
 };
 
 }  // namespace tessaly::desktop

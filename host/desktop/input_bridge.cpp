@@ -60,10 +60,10 @@ bool InputBridge::OnPointerMove(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* move = static_cast<QMouseEvent*>(event);
   const auto stamp = static_cast<qint64>(move->timestamp());
-  if (stamp == m_lastMoveStamp && move->globalPosition() == m_lastMovePlace) return false;
-  m_lastMoveStamp = stamp;
+  if (stamp == m_nLastMoveStamp && move->globalPosition() == m_lastMovePlace) return false;
+  m_nLastMoveStamp = stamp;
   m_lastMovePlace = move->globalPosition();
-  if (const HWND window = m_mirror.WindowAround(static_cast<QWidget*>(watched)); window && window != m_lastPointed)
+  if (const HWND window = m_mirror.WindowAround(static_cast<QWidget*>(watched)); window && window != m_hLastPointed)
     PointerOnto(window);
   return false;
 }
@@ -74,7 +74,7 @@ void InputBridge::PointerOnto(HWND window) {
     for (HWND at = window; at; at = IsChildWindow(at) ? GetParent(at) : nullptr)
       if (input::PointerOnto(at) != input::Outcome::Unreachable) break;
   });
-  m_lastPointed = window;
+  m_hLastPointed = window;
 }
 
 bool InputBridge::OnKeyPress(QObject* watched, QEvent* event) {
@@ -104,7 +104,7 @@ bool InputBridge::OnKeyPress(QObject* watched, QEvent* event) {
         m_dispatch.Deliver(in, [in] { input::Click(in); });
         return true;
       }
-      if (m_ownKeys && m_ownKeys(in, virtualKey)) return true;
+      if (m_pfnOwnKeys && m_pfnOwnKeys(in, virtualKey)) return true;
       m_dispatch.Deliver(active, [active, virtualKey] { input::Key(active, virtualKey, {}); });
       return true;
     }

@@ -7,7 +7,7 @@ namespace tessaly::desktop {
 void LayerDispatch::Deliver(HWND target, const std::function<void()>& action) {
   if (action) action();
   platform::window::PumpPending();
-  if (m_after) m_after(target);
+  if (m_pfnAfter) m_pfnAfter(target);
   // The modal run that waits goes on to look at its dialog.
   if (!m_waiting.empty()) {
     m_waiting.back().woken = true;

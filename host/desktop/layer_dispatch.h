@@ -19,7 +19,7 @@ class LayerDispatch {
   // Runs after every delivery, with the window the action was aimed at (may be null).
   using AfterDelivery = std::function<void(HWND target)>;
 
-  explicit LayerDispatch(AfterDelivery after) : m_after(std::move(after)) {}
+  explicit LayerDispatch(AfterDelivery after) : m_pfnAfter(std::move(after)) {}
 
   void Deliver(HWND target, const std::function<void()>& action);
 
@@ -38,7 +38,7 @@ class LayerDispatch {
     bool woken;
   };
 
-  AfterDelivery m_after;
+  AfterDelivery m_pfnAfter;
   std::vector<Waiting> m_waiting;
   bool m_bClosed = false;
 };

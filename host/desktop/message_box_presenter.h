@@ -16,12 +16,12 @@ namespace tessaly::desktop {
 class QtMessageBoxPresenter {
  public:
   using WidgetOf = std::function<QWidget*(HWND)>;
-  explicit QtMessageBoxPresenter(WidgetOf widgetOf) : m_widgetOf(std::move(widgetOf)) {}
+  explicit QtMessageBoxPresenter(WidgetOf widgetOf) : m_pfnWidgetOf(std::move(widgetOf)) {}
 
   int Present(HWND owner, std::string_view text, std::string_view caption, UINT type, UINT helpId);
 
  private:
-  WidgetOf m_widgetOf;
+  WidgetOf m_pfnWidgetOf;
 };
 
 }  // namespace tessaly::desktop

@@ -14,9 +14,9 @@ class CException : public CObject {
 
 class COleDispatchException : public CException {
  public:
-  COleDispatchException(HRESULT result, DISPID id) : m_scError(result), m_dispId(id) {}
+  COleDispatchException(HRESULT result, DISPID id) : m_scError(result), m_nDispId(id) {}
   CString Describe() const override;
 
   HRESULT m_scError;
-  DISPID m_dispId;
+  DISPID m_nDispId;
 };

@@ -51,7 +51,7 @@ platform::ole::DispatchArg TakeArgument(BYTE type, va_list& args, DISPID id) {
 
 CString COleDispatchException::Describe() const {
   char text[80];
-  std::snprintf(text, sizeof text, "Dispatch call %ld failed (0x%08lX).", static_cast<long>(m_dispId),
+  std::snprintf(text, sizeof text, "Dispatch call %ld failed (0x%08lX).", static_cast<long>(m_nDispId),
                 static_cast<unsigned long>(static_cast<DWORD>(m_scError)));
   return CString(text);
 }
