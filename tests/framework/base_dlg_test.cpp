@@ -16,7 +16,7 @@
 
 namespace {
 
-using tessaly::res::IDC_SPECIFY_TYPES;
+using namespace tessaly::res;
 
 using tessaly::test::CTestDialog;
 using tessaly::test::FrameworkTest;

@@ -18,15 +18,7 @@
 
 namespace {
 
-using tessaly::res::IDC_BROWSER_TYPE;
-using tessaly::res::IDC_BROWSER_VERSION;
-using tessaly::res::IDC_CHANGE_USER_AGENT;
-using tessaly::res::IDC_CLEAR_CACHE;
-using tessaly::res::IDC_RESET_CONTEXT;
-using tessaly::res::IDC_SEARCH_FOR_IMAGES;
-using tessaly::res::IDC_SIMULATE_CACHE;
-using tessaly::res::IDC_USE_BROWSER;
-using tessaly::res::IDC_USER_AGENT;
+using namespace tessaly::res;
 
 using tessaly::test::CTestTab;
 using tessaly::test::FrameworkTest;

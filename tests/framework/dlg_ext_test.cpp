@@ -17,14 +17,7 @@
 
 namespace {
 
-using tessaly::res::IDC_BROWSER_TYPE;
-using tessaly::res::IDC_BROWSER_VERSION;
-using tessaly::res::IDC_CHANGE_USER_AGENT;
-using tessaly::res::IDC_CONTENT_TYPE_LIST;
-using tessaly::res::IDC_HINT_TEXT;
-using tessaly::res::IDC_HINT_TITLE;
-using tessaly::res::IDC_SIMULATE_CACHE;
-using tessaly::res::IDC_USER_AGENT;
+using namespace tessaly::res;
 
 using tessaly::test::FrameworkTest;
 using tessaly::test::ScopedEnv;

@@ -15,22 +15,7 @@ namespace tessaly::test {
 
 namespace {
 
-using tessaly::res::IDC_BROWSER_TYPE;
-using tessaly::res::IDC_BROWSER_VERSION;
-using tessaly::res::IDC_CACHE_HTML_PAGES;
-using tessaly::res::IDC_CHANGE_USER_AGENT;
-using tessaly::res::IDC_CLEAR_CACHE;
-using tessaly::res::IDC_CONTENT_TYPE_LIST;
-using tessaly::res::IDC_HINT_TEXT;
-using tessaly::res::IDC_HINT_TITLE;
-using tessaly::res::IDC_RESET_CONTEXT;
-using tessaly::res::IDC_RESTORE_LIST;
-using tessaly::res::IDC_SEARCH_FOR_IMAGES;
-using tessaly::res::IDC_SIMULATE_CACHE;
-using tessaly::res::IDC_SPECIFY_TYPES;
-using tessaly::res::IDC_USE_BROWSER;
-using tessaly::res::IDC_USE_DEFAULTS;
-using tessaly::res::IDC_USER_AGENT;
+using namespace tessaly::res;
 
 using platform::DialogControl;
 using platform::DialogTemplate;

@@ -16,12 +16,7 @@
 
 namespace {
 
-using tessaly::res::IDC_CHANGE_USER_AGENT;
-using tessaly::res::IDC_CONTENT_TYPE_LIST;
-using tessaly::res::IDC_HINT_TEXT;
-using tessaly::res::IDC_HINT_TITLE;
-using tessaly::res::IDC_SIMULATE_CACHE;
-using tessaly::res::IDC_SPECIFY_TYPES;
+using namespace tessaly::res;
 
 using platform::window::AdvanceClock;
 using tessaly::res::LibraryString;

@@ -21,15 +21,7 @@
 
 namespace {
 
-using tessaly::res::IDC_BROWSER_LANGUAGE;
-using tessaly::res::IDC_BROWSER_PLATFORM;
-using tessaly::res::IDC_BROWSER_TYPE;
-using tessaly::res::IDC_BROWSER_VERSION;
-using tessaly::res::IDC_CHANGE_USER_AGENT;
-using tessaly::res::IDC_CUSTOM_USER_AGENT;
-using tessaly::res::IDC_USE_BROWSER;
-using tessaly::res::IDC_USE_CUSTOM;
-using tessaly::res::IDC_USER_AGENT;
+using namespace tessaly::res;
 
 using platform::window::input::Outcome;
 using tessaly::test::PageTest;

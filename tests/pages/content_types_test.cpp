@@ -21,12 +21,7 @@
 
 namespace {
 
-using tessaly::res::IDC_ADVANCED;
-using tessaly::res::IDC_CACHE_HTML_PAGES;
-using tessaly::res::IDC_CONTENT_TYPE_LIST;
-using tessaly::res::IDC_RESTORE_LIST;
-using tessaly::res::IDC_SPECIFY_TYPES;
-using tessaly::res::IDC_USE_DEFAULTS;
+using namespace tessaly::res;
 
 using platform::window::input::Outcome;
 using tessaly::test::HoverCase;

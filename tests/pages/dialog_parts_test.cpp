@@ -25,11 +25,7 @@
 
 namespace {
 
-using tessaly::res::IDC_HINT_TEXT;
-using tessaly::res::IDC_HINT_TITLE;
-using tessaly::res::IDC_RESTORE_LIST;
-using tessaly::res::IDC_SPECIFY_TYPES;
-using tessaly::res::IDC_USE_DEFAULTS;
+using namespace tessaly::res;
 
 using platform::DialogControl;
 using platform::DialogTemplate;

@@ -19,8 +19,7 @@ namespace tessaly::test {
 
 namespace {
 
-using tessaly::res::IDC_HINT_TEXT;
-using tessaly::res::IDC_HINT_TITLE;
+using namespace tessaly::res;
 const std::string kLibrary = std::string(TESSALY_BINARY_DIR) + "/lib/libTessaly.so";
 }  // namespace
 

@@ -84,7 +84,8 @@ class CTestDialog : public CDialog {
   LRESULT OnPrivate(WPARAM wParam, LPARAM) { return static_cast<LRESULT>(wParam * 2); }
 };
 
-class Framework : public WindowTest {
+// The window tests with the test templates in the resource chain.
+class WithTemplates : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -94,6 +95,10 @@ class Framework : public WindowTest {
     platform::LeaveResourceChain(kModule);
     WindowTest::TearDown();
   }
+};
+
+class Framework : public WithTemplates {
+ protected:
   tessaly::test::RecordingFrontEnd m_script;
 };
 
@@ -311,17 +316,7 @@ TEST_F(Framework, LoadStringKeepsTheTextWhenTheStringIsMissing) {
 
 namespace {
 
-class Sheet : public tessaly::test::WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    platform::JoinResourceChain(kModule);
-  }
-  void TearDown() override {
-    platform::LeaveResourceChain(kModule);
-    WindowTest::TearDown();
-  }
-};
+class Sheet : public WithTemplates {};
 
 class CGuardedPage : public CPropertyPage {
  public:

@@ -18,7 +18,7 @@
 
 namespace {
 
-using tessaly::res::IDC_CONTENT_TYPE_LIST;
+using namespace tessaly::res;
 
 using platform::window::CheckListItem;
 using tessaly::test::ScopedEnv;
