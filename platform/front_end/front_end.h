@@ -15,12 +15,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/gdi/gdi.h"
-#include "platform/help/html_help.h"
-#include "platform/process/process.h"
+#include "platform/front_end/front_end_events.h"
 #include "platform/win32/types.h"
 #include "platform/window/clock.h"
-#include "platform/window/window_types.h"
 
 namespace platform {
 

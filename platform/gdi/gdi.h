@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/front_end/front_end_events.h"
 #include "platform/win32/structs.h"
 #include "platform/win32/types.h"
 
@@ -49,21 +50,6 @@ HGDIOBJ AsObject(Handle handle) {
 std::optional<LOGFONTA> FontRecord(HFONT font);
 std::optional<SIZE> IconSize(HICON icon);
 
-// What reaches a window's surface.
-struct DrawEvent {
-  enum class Kind { Paint, BitBlt, StretchBlt };
-  Kind kind;
-  HWND window;
-  int x;
-  int y;
-  int width;
-  int height;
-  HBITMAP bitmap;  // the bitmap selected into the source context of a blit
-  int sourceX;
-  int sourceY;
-  int sourceWidth;
-  int sourceHeight;
-};
 // Tells the front ends.
 void ReportDraw(const DrawEvent& event);
 

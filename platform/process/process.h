@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/front_end/front_end_events.h"
 #include "platform/win32/types.h"
 
 struct SECURITY_ATTRIBUTES;
@@ -44,15 +45,4 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIB
 // Releases a handle that CreateProcessA returned; FALSE for anything else or a second close.
 BOOL CloseHandle(HANDLE handle);
 
-namespace platform::process {
-
-// One attempt to start a program, as the front ends hear of it (front_end.h).
-struct SpawnRecord {
-  std::string program;
-  std::string commandLine;
-  std::string workingFolder;  // empty when the caller's folder is kept
-  bool started = false;
-  int error = 0;  // errno of a failed start
-};
-
-}  // namespace platform::process
+namespace platform::process {}  // namespace platform::process
