@@ -1,6 +1,7 @@
 // tessaly settings show|defaults|summary|set and tessaly product-default: the tab's options.
 
 #include "cli/cli_support.h"
+#include "pages/summary_strings.h"
 #include "resources/library_resources.h"
 #include "settings/browser_emu_settings.h"
 #include "settings/product_default.h"
@@ -37,7 +38,8 @@ void Defaults(const SettingsArguments& args) {
 
 void Summary(const SettingsArguments& args) {
   for (const SummaryRow& row : CBrowserEmuSettings::Summary(Loaded(args))) {
-    std::cout << row.flag << '\t' << res::LibraryString(row.titleId) << '\t' << res::LibraryString(row.valueId) << '\n';
+    std::cout << row.flag << '\t' << res::LibraryString(SummaryTitleId(row.option)) << '\t'
+              << res::LibraryString(SummaryValueId(row.on)) << '\n';
   }
 }
 

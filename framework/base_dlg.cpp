@@ -1,13 +1,12 @@
 #include "framework/base_dlg.h"
 
+#include "edition/edition.h"
+#include "framework/help_context.h"
 #include "platform/afx/win_thread.h"
 #include "platform/window/key_state.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
 
 namespace {
-
-constexpr UINT kHelpIdBase = 0x20000;
 
 bool ModifierHeld() { return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0; }
 
@@ -21,7 +20,7 @@ HWND TopLevelOf(HWND window) {
 
 CBaseDialog::CBaseDialog() : CBaseDialog(kTemplateId) {}
 
-CBaseDialog::CBaseDialog(UINT templateId) : CDialog(templateId, nullptr) {
+CBaseDialog::CBaseDialog(UINT templateId) : CHintPanelWindow(templateId, nullptr) {
   m_bReadOnly = 0;
   m_nReservedShow = SW_HIDE;
   m_nFeatures = kFeatureReadOnly | kFeatureReservedRange | kFeatureClassFonts;
@@ -39,16 +38,6 @@ const MessageMap* CBaseDialog::GetThisMessageMap() {
 
 const MessageMap* CBaseDialog::GetMessageMap() const { return GetThisMessageMap(); }
 
-CWnd* CBaseDialog::GetFirstControl() { return GetTopWindow(); }
-
-void CBaseDialog::GetCaption(CString& text) { GetWindowText(text); }
-
-CWnd* CBaseDialog::GetControl(int id) { return GetDlgItem(id); }
-
-CGdiObject* CBaseDialog::GetDialogFont() {
-  return CGdiObject::FromHandle(reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
-}
-
 BOOL CBaseDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   return InitExtension();
@@ -58,19 +47,8 @@ BOOL CBaseDialog::OnHelpInfo(HELPINFO* info) { return ShowContextHelp(info); }
 
 void CBaseDialog::OnHelp() { ShowContextHelp(nullptr); }
 
-void CBaseDialog::OnTimer(UINT_PTR) {
-  ShowHint();
-  Default();
-}
-
-void CBaseDialog::ShowHint() { PresentHint(*this); }
-
-int CBaseDialog::SetHint(UINT titleId, UINT textId, int ctrlId, UINT delayMs) {
-  return RequestHint(*this, titleId, textId, ctrlId, delayMs);
-}
-
 BOOL CBaseDialog::ShowContextHelp(HELPINFO* info) {
-  const WPARAM contextId = m_nIDHelp + kHelpIdBase;
+  const WPARAM contextId = HelpContextOf(m_nIDHelp);
   if constexpr (tessaly::kEdition == tessaly::Edition::Earlier) {
     // The request goes to the main window of the application's user-interface thread.
     CWinThread* thread = AfxGetThread();

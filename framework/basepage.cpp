@@ -1,6 +1,6 @@
 #include "framework/basepage.h"
 
-CBasePropertyPage::CBasePropertyPage(UINT templateId, UINT captionId) : CPropertyPage(templateId, captionId) {}
+CBasePropertyPage::CBasePropertyPage(UINT templateId, UINT captionId) : CDlgExtWindow(templateId, captionId) {}
 
 const MessageMap* CBasePropertyPage::GetThisMessageMap() {
   static constexpr MessageMap kMap{&CPropertyPage::GetThisMessageMap, {}};
@@ -8,16 +8,6 @@ const MessageMap* CBasePropertyPage::GetThisMessageMap() {
 }
 
 const MessageMap* CBasePropertyPage::GetMessageMap() const { return GetThisMessageMap(); }
-
-CWnd* CBasePropertyPage::GetFirstControl() { return GetTopWindow(); }
-
-void CBasePropertyPage::GetCaption(CString& text) { GetWindowText(text); }
-
-CWnd* CBasePropertyPage::GetControl(int id) { return GetDlgItem(id); }
-
-CGdiObject* CBasePropertyPage::GetDialogFont() {
-  return CGdiObject::FromHandle(reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
-}
 
 BOOL CBasePropertyPage::OnInitDialog() {
   CDialog::OnInitDialog();

@@ -5,14 +5,9 @@
 #include "framework/dlg_ext.h"
 #include "platform/afx/property_page.h"
 
-class CBasePropertyPage : public CPropertyPage, public CDlgExt {
+class CBasePropertyPage : public CDlgExtWindow<CPropertyPage> {
  public:
   CBasePropertyPage(UINT templateId, UINT captionId);
-
-  CWnd* GetFirstControl() override;
-  void GetCaption(CString& text) override;
-  CWnd* GetControl(int id) override;
-  CGdiObject* GetDialogFont() override;
 
   BOOL OnInitDialog() override;
 

@@ -2,18 +2,14 @@
 
 #include <string>
 
+#include "edition/edition.h"
+#include "framework/help_context.h"
+#include "help/compiled_help.h"
+#include "help/help_launcher.h"
 #include "platform/afx/dc.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
-#if defined(TESSALY_EDITION_EARLIER)
-#include "help/compiled_help.h"
-#else
-#include "help/help_launcher.h"
-#endif
 
 namespace {
-
-constexpr int kHelpIdBase = 0x20000;
 
 bool IsCheckBoxType(DWORD type) {
   return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
@@ -42,7 +38,7 @@ void ClearControl(CWnd& control) {
 }  // namespace
 
 CCfgTab::CCfgTab(CString settingsFile, CString extra, CString protocol, UINT templateId, UINT captionId)
-    : CBasePropertyPage(templateId, captionId),
+    : CHintPanelWindow(templateId, captionId),
       m_strSettingsFile(std::move(settingsFile)),
       m_strProtocol(std::move(protocol)),
       m_strExtra(std::move(extra)),
@@ -79,24 +75,14 @@ BOOL CCfgTab::OnKillActive() {
 int CCfgTab::ValidateSettings() { return m_bCanLeave; }
 
 BOOL CCfgTab::OnHelpInfo(HELPINFO*) {
-  const int helpId = static_cast<int>(m_nIDHelp) + kHelpIdBase;
-#if defined(TESSALY_EDITION_EARLIER)
-  return tessaly::OpenCompiledHelp(static_cast<DWORD>(helpId)) ? TRUE : FALSE;
-#else
-  tessaly::LaunchHelp(helpId);
-  return TRUE;
-#endif
-}
-
-void CCfgTab::OnTimer(UINT_PTR) {
-  ShowHint();
-  Default();
-}
-
-void CCfgTab::ShowHint() { PresentHint(*this); }
-
-int CCfgTab::SetHint(UINT titleId, UINT textId, int ctrlId, UINT delayMs) {
-  return RequestHint(*this, titleId, textId, ctrlId, delayMs);
+  const int helpId = static_cast<int>(HelpContextOf(m_nIDHelp));
+  // The earlier edition opens the compiled help itself; the current one has the launcher.
+  if constexpr (tessaly::kEdition == tessaly::Edition::Earlier) {
+    return tessaly::OpenCompiledHelp(static_cast<DWORD>(helpId)) ? TRUE : FALSE;
+  } else {
+    tessaly::LaunchHelp(helpId);
+    return TRUE;
+  }
 }
 
 void CCfgTab::ClearControls() {

@@ -9,7 +9,7 @@
 #include "platform/afx/bitmap.h"
 #include "platform/afx/collections.h"
 
-class CCfgTab : public CBasePropertyPage, public CHintPanel {
+class CCfgTab : public CHintPanelWindow<CBasePropertyPage> {
  public:
   CCfgTab(CString settingsFile, CString extra, CString protocol, UINT templateId, UINT captionId);
   ~CCfgTab() override;
@@ -27,15 +27,12 @@ class CCfgTab : public CBasePropertyPage, public CHintPanel {
   virtual void ClearControls();
   virtual bool QueryFlag(DWORD) { return true; }
   virtual bool GetSummary(CObList*) { return false; }
-  virtual void ShowHint();
-  virtual int SetHint(UINT titleId, UINT textId, int ctrlId, UINT delayMs);
   virtual void DrawPicture(CBitmap* picture, int ctrlId);
 
   static const MessageMap* GetThisMessageMap();
   const MessageMap* GetMessageMap() const override;
 
   BOOL OnHelpInfo(HELPINFO* info);
-  void OnTimer(UINT_PTR id);
 
   int m_bCanLeave = 1;
   BYTE m_bFlag1 = 0;

@@ -7,7 +7,9 @@
 
 #include "platform/afx/afx_string.h"
 #include "platform/afx/font.h"
+#include "platform/afx/gdi_object.h"
 #include "platform/afx/wnd.h"
+#include "platform/win32/messages.h"
 
 class CDlgExt {
  public:
@@ -60,4 +62,20 @@ class CDlgExt {
   void CreateFonts(const std::string& face, BYTE charSet);
   bool IsRestricted(int id) const;
   bool WantsClassFonts() const;
+};
+
+// A window class of the framework (a property page, a dialog) carrying the extension, whose
+// four window hooks its own window answers: its first child, its text, its child by id and
+// its font.
+template <typename Window>
+class CDlgExtWindow : public Window, public CDlgExt {
+ public:
+  using Window::Window;
+
+  CWnd* GetFirstControl() override { return this->GetTopWindow(); }
+  void GetCaption(CString& text) override { this->GetWindowText(text); }
+  CWnd* GetControl(int id) override { return this->GetDlgItem(id); }
+  CGdiObject* GetDialogFont() override {
+    return CGdiObject::FromHandle(reinterpret_cast<HGDIOBJ>(this->SendMessage(WM_GETFONT)));
+  }
 };

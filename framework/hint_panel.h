@@ -27,3 +27,20 @@ class CHintPanel {
   // The timer fires once for each request.
   void PresentHint(CWnd& owner);
 };
+
+// A window class of the framework (the settings tab, the dialog) carrying the hint panel: its
+// two virtual operations and the timer message that shows the hint.
+template <typename Window>
+class CHintPanelWindow : public Window, public CHintPanel {
+ public:
+  using Window::Window;
+
+  virtual void ShowHint() { PresentHint(*this); }
+  virtual int SetHint(UINT titleId, UINT textId, int ctrlId, UINT delayMs) {
+    return RequestHint(*this, titleId, textId, ctrlId, delayMs);
+  }
+  void OnTimer(UINT_PTR) {
+    ShowHint();
+    this->Default();
+  }
+};

@@ -1,13 +1,16 @@
 #include "pages/browser_emu.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "pages/browser_type.h"
 #include "pages/content_types.h"
 #include "pages/hover_hint.h"
 #include "pages/summary_item.h"
+#include "pages/summary_strings.h"
 #include "platform/afx/data_exchange.h"
 #include "resources/resource_ids.h"
 #include "settings/browser_selection.h"
@@ -24,6 +27,13 @@ struct OptionBox {
   int ctrlId;
 };
 
+// A control that may be used only while some options are on: a dependent option's box, or
+// the content types button.
+struct Follower {
+  int ctrlId;
+  std::span<const BrowserEmuOption> needs;
+};
+
 constexpr OptionBox kOptionBoxes[] = {
     {BrowserEmuOption::SimulateCache, IDC_SIMULATE_CACHE},
     {BrowserEmuOption::SearchForImages, IDC_SEARCH_FOR_IMAGES},
@@ -38,6 +48,14 @@ int BoxOf(BrowserEmuOption option) {
     if (box.option == option) return box.ctrlId;
   return 0;
 }
+
+// In the order the page enables them.
+const Follower kFollowers[] = {
+    {IDC_CHECK_NEWER_PAGES, tessaly::NeedsOf(BrowserEmuOption::CacheAlwaysCheckForNewerPages)},
+    {IDC_CACHE_HTML_PAGES, tessaly::NeedsOf(BrowserEmuOption::CacheHtmlPages)},
+    {IDC_ADVANCED, tessaly::kContentTypesButtonNeeds},
+    {IDC_CLEAR_CACHE, tessaly::NeedsOf(BrowserEmuOption::ClearCacheForSimulateNewUser)},
+};
 
 // The order in which defaults go into the boxes.
 constexpr BrowserEmuOption kDefaultsOrder[] = {
@@ -154,8 +172,8 @@ bool CBrowserEmu::GetSummary(CObList* list) {
   std::vector<std::unique_ptr<SummaryItem>> items;
   try {
     for (const tessaly::SummaryRow& row : tessaly::CBrowserEmuSettings::Summary(OptionsToStore()))
-      items.push_back(
-          std::make_unique<SummaryItem>(SummaryItem{row.flag, LoadedString(row.titleId), LoadedString(row.valueId)}));
+      items.push_back(std::make_unique<SummaryItem>(SummaryItem{
+          row.flag, LoadedString(tessaly::SummaryTitleId(row.option)), LoadedString(tessaly::SummaryValueId(row.on))}));
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -164,12 +182,16 @@ bool CBrowserEmu::GetSummary(CObList* list) {
 }
 
 void CBrowserEmu::UpdateControlStates() {
-  const tessaly::BrowserEmuAvailability available =
-      tessaly::CBrowserEmuSettings::Availability(OptionsForAvailability());
-  EnableControl(*this, IDC_CHECK_NEWER_PAGES, available[BrowserEmuOption::CacheAlwaysCheckForNewerPages]);
-  EnableControl(*this, IDC_CACHE_HTML_PAGES, available[BrowserEmuOption::CacheHtmlPages]);
-  EnableControl(*this, IDC_ADVANCED, available.advancedButton);
-  EnableControl(*this, IDC_CLEAR_CACHE, available[BrowserEmuOption::ClearCacheForSimulateNewUser]);
+  const BrowserEmuOptions options = OptionsForAvailability();
+  for (const Follower& follower : kFollowers) EnableControl(*this, follower.ctrlId, options.AllOn(follower.needs));
+}
+
+// The controls that need the option follow its box alone: the box could be clicked only
+// while its own needs were on.
+void CBrowserEmu::FollowOption(BrowserEmuOption option) {
+  const bool on = IsDlgButtonChecked(BoxOf(option)) == BST_CHECKED;
+  for (const Follower& follower : kFollowers)
+    if (std::ranges::find(follower.needs, option) != follower.needs.end()) EnableControl(*this, follower.ctrlId, on);
 }
 
 void CBrowserEmu::ShowUserAgent() {
@@ -182,14 +204,9 @@ void CBrowserEmu::OnSimulateCache() {
   UpdateControlStates();
 }
 
-void CBrowserEmu::OnCacheHtmlPages() {
-  // 1060 can be clicked only while the cache is on, so only its own rule needs applying.
-  EnableControl(*this, IDC_ADVANCED, IsDlgButtonChecked(IDC_CACHE_HTML_PAGES) == BST_CHECKED);
-}
+void CBrowserEmu::OnCacheHtmlPages() { FollowOption(BrowserEmuOption::CacheHtmlPages); }
 
-void CBrowserEmu::OnNewUser() {
-  EnableControl(*this, IDC_CLEAR_CACHE, IsDlgButtonChecked(IDC_RESET_CONTEXT) == BST_CHECKED);
-}
+void CBrowserEmu::OnNewUser() { FollowOption(BrowserEmuOption::ResetContext); }
 
 void CBrowserEmu::OnChangeUserAgent() {
   CBrowserType dialog(m_strSettingsFile);

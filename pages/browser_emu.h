@@ -40,5 +40,6 @@ class CBrowserEmu : public CCfgTab {
   tessaly::BrowserEmuOptions OptionsForAvailability() const;
   void SetOption(tessaly::BrowserEmuOption option, bool on);
   void UpdateControlStates();
+  void FollowOption(tessaly::BrowserEmuOption option);
   void ShowUserAgent();
 };

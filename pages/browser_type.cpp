@@ -2,15 +2,13 @@
 
 #include <array>
 
+#include "edition/edition.h"
+#include "help/help_launcher.h"
 #include "pages/write_failure.h"
 #include "platform/afx/afx_functions.h"
 #include "resources/library_resources.h"
 #include "resources/resource_ids.h"
-#include "settings/edition.h"
 #include "settings/user_agent_composer.h"
-#if !defined(TESSALY_EDITION_EARLIER)
-#include "help/help_launcher.h"
-#endif
 
 namespace {
 
@@ -40,15 +38,22 @@ CBrowserType::CBrowserType(LPCSTR settingsFile)
 CBrowserType::~CBrowserType() = default;
 
 const MessageMap* CBrowserType::GetThisMessageMap() {
-  static constexpr MessageEntry kEntries[] = {
+  static constexpr MessageEntry kCurrentEntries[] = {
       afx::Command<&CBrowserType::OnUseBrowser>(IDC_USE_BROWSER),
       afx::Command<&CBrowserType::OnUseCustom>(IDC_USE_CUSTOM),
       afx::Notify<&CBrowserType::OnBrowserTypeChanged>(CBN_SELCHANGE, IDC_BROWSER_TYPE),
       afx::Help<&CBrowserType::OnHelpInfo>(),
   };
   // The earlier edition leaves the help key to the platform, which hands it to the owner.
-  constexpr std::size_t kCount = tessaly::kEdition == tessaly::Edition::Earlier ? 3 : 4;
-  static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, std::span(kEntries).first(kCount)};
+  static constexpr MessageEntry kEarlierEntries[] = {
+      afx::Command<&CBrowserType::OnUseBrowser>(IDC_USE_BROWSER),
+      afx::Command<&CBrowserType::OnUseCustom>(IDC_USE_CUSTOM),
+      afx::Notify<&CBrowserType::OnBrowserTypeChanged>(CBN_SELCHANGE, IDC_BROWSER_TYPE),
+  };
+  static constexpr std::span<const MessageEntry> kEntries = tessaly::kEdition == tessaly::Edition::Earlier
+                                                                ? std::span<const MessageEntry>(kEarlierEntries)
+                                                                : std::span<const MessageEntry>(kCurrentEntries);
+  static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
   return &kMap;
 }
 
@@ -88,9 +93,7 @@ void CBrowserType::OnUseCustom() {
 void CBrowserType::OnBrowserTypeChanged() { m_selection.FillVersions(); }
 
 BOOL CBrowserType::OnHelpInfo(HELPINFO*) {
-#if !defined(TESSALY_EDITION_EARLIER)
-  tessaly::LaunchHelp(kHelpId);
-#endif
+  if constexpr (tessaly::kEdition == tessaly::Edition::Current) tessaly::LaunchHelp(kHelpId);
   return TRUE;
 }
 

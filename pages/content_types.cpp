@@ -3,7 +3,7 @@
 #include "pages/hover_hint.h"
 #include "pages/write_failure.h"
 #include "platform/afx/data_exchange.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "resources/resource_ids.h"
 #include "settings/content_type_list.h"
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "edition/edition.h"
 #include "platform/win32/messages.h"
 #include "platform/win32/structs.h"
+#include "resources/browser_lists.h"
 #include "resources/resource_ids.h"
-#include "settings/browser_lists.h"
-#include "settings/edition.h"
 
 namespace tessaly::res {
 

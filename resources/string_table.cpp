@@ -2,19 +2,18 @@
 
 #include <array>
 
+#include "edition/edition.h"
 #include "resources/resource_ids.h"
 
 namespace tessaly::res {
 
 namespace {
 
-#if defined(TESSALY_EDITION_EARLIER)
 constexpr std::string_view kBrowserNotSupported =
-    "Trevalon supports the following standard browsers: Microsoft Internet Explorer, Netscape Navigator";
-#else
-constexpr std::string_view kBrowserNotSupported =
-    "Trevalon supports the following standard browsers: Microsoft Internet Explorer, Google Chrome, Mozilla Firefox";
-#endif
+    kEdition == Edition::Earlier
+        ? "Trevalon supports the following standard browsers: Microsoft Internet Explorer, Netscape Navigator"
+        : "Trevalon supports the following standard browsers: Microsoft Internet Explorer, Google Chrome, Mozilla "
+          "Firefox";
 
 // clang-format off
 constexpr std::array kStrings{

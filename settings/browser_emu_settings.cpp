@@ -1,35 +1,67 @@
 #include "settings/browser_emu_settings.h"
 
+#include <algorithm>
+
 #include "platform/crt/text.h"
-#include "resources/resource_ids.h"
 #include "settings/settings_file.h"
 
 namespace tessaly {
 
 namespace {
 
-enum class ReadRule { NonZeroInteger, TrueOrNonZeroInteger, EqualsTrue, EqualsYes };
+using Option = BrowserEmuOption;
 
-struct OptionRule {
+enum class ReadRule { NonZeroInteger, TrueOrNonZeroInteger, EqualsTrue, EqualsYes };
+enum class DefaultRule { On, Off, OffForListedScriptTypes, OnFromRecorderVersion4 };
+
+// One row per option, in load order. Each key has its own pair of stored texts; a missing key
+// reads as the stored text of the option's default.
+struct OptionRow {
+  Option option;
   std::string_view key;
   std::string_view onText;
   std::string_view offText;
-  ReadRule rule;
+  ReadRule read;
+  DefaultRule byDefault;
+  std::span<const Option> needs;
 };
 
-// Indexed by BrowserEmuOption. Each key has its own pair of stored texts.
-constexpr std::array<OptionRule, kBrowserEmuOptionCount> kRules{{
-    {"SimulateCache", "1", "0", ReadRule::NonZeroInteger},
-    {"SearchForImages", "True", "False", ReadRule::TrueOrNonZeroInteger},
-    {"ResetContext", "True", "False", ReadRule::EqualsTrue},
-    {"ClearCacheForSimulateNewUser", "True", "False", ReadRule::EqualsTrue},
-    {"CacheAlwaysCheckForNewerPages", "Yes", "No", ReadRule::EqualsYes},
-    {"CacheHtmlPages", "Yes", "No", ReadRule::EqualsYes},
+constexpr Option kNeedsCache[] = {Option::SimulateCache};
+constexpr Option kNeedsNewUser[] = {Option::ResetContext};
+
+constexpr std::array<OptionRow, kBrowserEmuOptionCount> kOptions{{
+    {Option::SimulateCache, "SimulateCache", "1", "0", ReadRule::NonZeroInteger, DefaultRule::On, {}},
+    {Option::SearchForImages, "SearchForImages", "True", "False", ReadRule::TrueOrNonZeroInteger, DefaultRule::On, {}},
+    {Option::ResetContext,
+     "ResetContext",
+     "True",
+     "False",
+     ReadRule::EqualsTrue,
+     DefaultRule::OffForListedScriptTypes,
+     {}},
+    {Option::ClearCacheForSimulateNewUser, "ClearCacheForSimulateNewUser", "True", "False", ReadRule::EqualsTrue,
+     DefaultRule::On, kNeedsNewUser},
+    {Option::CacheAlwaysCheckForNewerPages, "CacheAlwaysCheckForNewerPages", "Yes", "No", ReadRule::EqualsYes,
+     DefaultRule::Off, kNeedsCache},
+    {Option::CacheHtmlPages, "CacheHtmlPages", "Yes", "No", ReadRule::EqualsYes, DefaultRule::OnFromRecorderVersion4,
+     kNeedsCache},
 }};
+
+// The summary's rows in order with their flags; a row shows while its option may be changed.
+struct SummaryEntry {
+  Option option;
+  int flag;
+};
+constexpr SummaryEntry kSummary[] = {
+    {Option::SimulateCache, 0},
+    {Option::CacheHtmlPages, 1},
+    {Option::SearchForImages, 1},
+    {Option::ResetContext, 1},
+};
 
 constexpr unsigned kReadBuffer = 256;
 
-const OptionRule& RuleOf(BrowserEmuOption option) { return kRules[static_cast<std::size_t>(option)]; }
+const OptionRow& RowOf(Option option) { return kOptions[static_cast<std::size_t>(option)]; }
 
 bool ReadsAsOn(ReadRule rule, std::string_view text) {
   switch (rule) {
@@ -45,13 +77,19 @@ bool ReadsAsOn(ReadRule rule, std::string_view text) {
   return false;
 }
 
-std::string_view StoredText(BrowserEmuOption option, bool on) {
-  return on ? RuleOf(option).onText : RuleOf(option).offText;
-}
+std::string_view StoredText(const OptionRow& row, bool on) { return on ? row.onText : row.offText; }
 
 }  // namespace
 
-std::string_view KeyOf(BrowserEmuOption option) { return RuleOf(option).key; }
+static_assert(std::ranges::equal(kOptions, kLoadOrder, {}, &OptionRow::option), "the table is in load order");
+
+std::string_view KeyOf(BrowserEmuOption option) { return RowOf(option).key; }
+
+std::span<const BrowserEmuOption> NeedsOf(BrowserEmuOption option) { return RowOf(option).needs; }
+
+bool BrowserEmuOptions::AllOn(std::span<const BrowserEmuOption> options) const {
+  return std::ranges::all_of(options, [this](BrowserEmuOption option) { return (*this)[option]; });
+}
 
 bool NamesListedScriptType(std::string_view scriptTypes) {
   static constexpr std::array<std::string_view, 8> kListed{"Siebel_Web", "PS8WebJS",   "OracleWebJS", "SapJS",
@@ -69,57 +107,56 @@ bool CBrowserEmuSettings::RecorderVersionAtLeast4() const {
   return static_cast<std::uint32_t>(platform::crt::LeadingInteger(version)) >= 4u;
 }
 
+bool CBrowserEmuSettings::DefaultOf(BrowserEmuOption option, std::string_view scriptTypes) const {
+  switch (RowOf(option).byDefault) {
+    case DefaultRule::On:
+      return true;
+    case DefaultRule::Off:
+      return false;
+    case DefaultRule::OffForListedScriptTypes:
+      return !NamesListedScriptType(scriptTypes);
+    case DefaultRule::OnFromRecorderVersion4:
+      return RecorderVersionAtLeast4();
+  }
+  return false;
+}
+
+// The recorder version, where a default needs it, is read just before the key it decides.
 BrowserEmuOptions CBrowserEmuSettings::Load(std::string_view scriptTypes, const OptionRead& onRead) const {
   BrowserEmuOptions options;
-  const auto read = [&](BrowserEmuOption option, std::string_view defaultText) {
-    const OptionRule& rule = RuleOf(option);
-    options[option] = ReadsAsOn(rule.rule, ReadText(m_settingsFile, kWebSection, rule.key, defaultText, kReadBuffer));
-    if (onRead) onRead(option, options[option]);
-  };
-  read(BrowserEmuOption::SimulateCache, "1");
-  read(BrowserEmuOption::SearchForImages, "True");
-  read(BrowserEmuOption::ResetContext, NamesListedScriptType(scriptTypes) ? "False" : "True");
-  read(BrowserEmuOption::ClearCacheForSimulateNewUser, "True");
-  read(BrowserEmuOption::CacheAlwaysCheckForNewerPages, "No");
-  read(BrowserEmuOption::CacheHtmlPages, RecorderVersionAtLeast4() ? "Yes" : "No");
+  for (const OptionRow& row : kOptions) {
+    const std::string_view defaultText = StoredText(row, DefaultOf(row.option, scriptTypes));
+    options[row.option] = ReadsAsOn(row.read, ReadText(m_settingsFile, kWebSection, row.key, defaultText, kReadBuffer));
+    if (onRead) onRead(row.option, options[row.option]);
+  }
   return options;
 }
 
 std::error_code CBrowserEmuSettings::Store(const BrowserEmuOptions& options) const {
   std::vector<KeyWrite> writes;
   for (BrowserEmuOption option : kStoreOrder)
-    writes.push_back({KeyOf(option), std::string(StoredText(option, options[option]))});
+    writes.push_back({KeyOf(option), std::string(StoredText(RowOf(option), options[option]))});
   return WriteKeys(m_settingsFile, kWebSection, writes);
 }
 
 BrowserEmuOptions CBrowserEmuSettings::Defaults(std::string_view scriptTypes) const {
   BrowserEmuOptions options;
-  options[BrowserEmuOption::SimulateCache] = true;
-  options[BrowserEmuOption::SearchForImages] = true;
-  options[BrowserEmuOption::ResetContext] = !NamesListedScriptType(scriptTypes);
-  options[BrowserEmuOption::ClearCacheForSimulateNewUser] = true;
-  options[BrowserEmuOption::CacheAlwaysCheckForNewerPages] = false;
-  options[BrowserEmuOption::CacheHtmlPages] = RecorderVersionAtLeast4();
+  for (const OptionRow& row : kOptions) options[row.option] = DefaultOf(row.option, scriptTypes);
   return options;
 }
 
 BrowserEmuAvailability CBrowserEmuSettings::Availability(const BrowserEmuOptions& options) {
-  const bool cache = options[BrowserEmuOption::SimulateCache];
   BrowserEmuAvailability available;
-  available.options = {true, true, true, options[BrowserEmuOption::ResetContext], cache, cache};
-  available.advancedButton = cache && options[BrowserEmuOption::CacheHtmlPages];
+  for (const OptionRow& row : kOptions)
+    available.options[static_cast<std::size_t>(row.option)] = options.AllOn(row.needs);
+  available.advancedButton = options.AllOn(kContentTypesButtonNeeds);
   return available;
 }
 
 std::vector<SummaryRow> CBrowserEmuSettings::Summary(const BrowserEmuOptions& options) {
-  const auto yesNo = [](bool on) { return on ? res::IDS_YES : res::IDS_NO; };
   std::vector<SummaryRow> rows;
-  rows.push_back({0, res::IDS_SUMMARY_BROWSER_CACHE, yesNo(options[BrowserEmuOption::SimulateCache])});
-  if (options[BrowserEmuOption::SimulateCache]) {
-    rows.push_back({1, res::IDS_SUMMARY_CACHE_HTML, yesNo(options[BrowserEmuOption::CacheHtmlPages])});
-  }
-  rows.push_back({1, res::IDS_SUMMARY_DOWNLOAD, yesNo(options[BrowserEmuOption::SearchForImages])});
-  rows.push_back({1, res::IDS_SUMMARY_NEW_USER, yesNo(options[BrowserEmuOption::ResetContext])});
+  for (const SummaryEntry& entry : kSummary)
+    if (options.AllOn(NeedsOf(entry.option))) rows.push_back({entry.flag, entry.option, options[entry.option]});
   return rows;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
-// The six options of the Browser Emulation tab in section "WEB" of the settings file:
-// their keys, stored texts, reading rules, defaults, availability and summary.
+// The six options of the Browser Emulation tab in section "WEB" of the settings file. Each is
+// one row of a table (browser_emu_settings.cpp): its key, its stored texts, how a stored text
+// reads, its default and the options it needs on to be changed. Load, Defaults, Store,
+// Availability and the summary all follow that table.
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include "platform/win32/types.h"
 
 namespace tessaly {
 
@@ -44,11 +45,19 @@ inline constexpr std::array<BrowserEmuOption, kBrowserEmuOptionCount> kStoreOrde
 // The key of an option in section "WEB", which is also its name.
 std::string_view KeyOf(BrowserEmuOption option);
 
+// The options that must be on for an option to be changed (none for most).
+std::span<const BrowserEmuOption> NeedsOf(BrowserEmuOption option);
+// The same for the content types button.
+inline constexpr std::array<BrowserEmuOption, 2> kContentTypesButtonNeeds{BrowserEmuOption::SimulateCache,
+                                                                          BrowserEmuOption::CacheHtmlPages};
+
 class BrowserEmuOptions {
  public:
   bool operator[](BrowserEmuOption option) const { return m_values[static_cast<std::size_t>(option)]; }
   bool& operator[](BrowserEmuOption option) { return m_values[static_cast<std::size_t>(option)]; }
   bool operator==(const BrowserEmuOptions&) const = default;
+  // Whether every one of `options` is on.
+  bool AllOn(std::span<const BrowserEmuOption> options) const;
 
  private:
   std::array<bool, kBrowserEmuOptionCount> m_values{};
@@ -62,11 +71,12 @@ struct BrowserEmuAvailability {
   bool operator[](BrowserEmuOption option) const { return options[static_cast<std::size_t>(option)]; }
 };
 
-// One summary row: a flag for the host, a title and a value, as string-table ids.
+// One summary row, by what it means: a flag for the host, the option it describes and whether
+// that option is on. The page names them with its strings.
 struct SummaryRow {
   int flag;
-  UINT titleId;
-  UINT valueId;
+  BrowserEmuOption option;
+  bool on;
   bool operator==(const SummaryRow&) const = default;
 };
 
@@ -89,13 +99,17 @@ class CBrowserEmuSettings {
   // The default of each option; reads only "WebRecorderVersion" and writes nothing.
   BrowserEmuOptions Defaults(std::string_view scriptTypes) const;
 
+  // An option may be changed while the options it needs are on.
   static BrowserEmuAvailability Availability(const BrowserEmuOptions& options);
+  // The cache, whether HTML pages keep their content (only while the cache is available to
+  // it), the downloads and the new user.
   static std::vector<SummaryRow> Summary(const BrowserEmuOptions& options);
 
   const std::string& SettingsFile() const { return m_settingsFile; }
 
  private:
   bool RecorderVersionAtLeast4() const;
+  bool DefaultOf(BrowserEmuOption option, std::string_view scriptTypes) const;
 
   std::string m_settingsFile;
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "settings/browser_lists.h"
+#include "resources/browser_lists.h"
 #include "settings/settings_file.h"
 #include "settings/user_agent_composer.h"
 #include "settings/user_agent_keys.h"

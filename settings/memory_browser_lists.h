@@ -3,7 +3,7 @@
 // The four lists of the User-Agent dialog in memory, each sorting as its drop-down list does:
 // for the tool, the tests and the benchmarks.
 
-#include "settings/browser_lists.h"
+#include "resources/browser_lists.h"
 #include "settings/browser_selection.h"
 #include "settings/memory_pick_list.h"
 

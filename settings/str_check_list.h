@@ -15,7 +15,7 @@ class CStrCheckList {
   void LoadDefaults(int scriptType);
 
   // Shows the list's items in the control; 0 when there is no control. Defined with the
-  // control binding of the pages.
+  // control binding (str_check_list_binding.cpp).
   int FillControl(CWnd* control);
   // Takes the control's items back into the list; 0 (and the list unchanged) without control.
   int ReadControl(CWnd* control);

@@ -1,6 +1,6 @@
 #include "settings/user_agent_composer.h"
 
-#include "settings/edition.h"
+#include "edition/edition.h"
 #include "settings/user_agent_rules.h"
 
 namespace tessaly {

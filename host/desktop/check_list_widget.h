@@ -53,11 +53,11 @@ class CheckListWidget final : public QWidget {
   void RemoveCurrent();
 
   Edits m_edits;
-  QLabel* m_caption;
-  QListWidget* m_list;
-  QLineEdit* m_typing;
-  QPushButton* m_add;
-  QPushButton* m_remove;
+  QLabel* m_pCaption;
+  QListWidget* m_pList;
+  QLineEdit* m_pTyping;
+  QPushButton* m_pAdd;
+  QPushButton* m_pRemove;
 };
 
 }  // namespace tessaly::desktop

@@ -13,48 +13,41 @@
 namespace tessaly::desktop {
 
 DesktopSession::DesktopSession()
-    : m_dispatch(std::make_unique<LayerDispatch>([this](HWND target) { AfterDelivery(target); })),
-      m_clock(std::make_unique<RealClockPump>([this] { m_dispatch->Deliver(nullptr, {}); })) {
+    : m_pDispatch(std::make_unique<LayerDispatch>([this](HWND target) { AfterDelivery(target); })),
+      m_pClock(std::make_unique<RealClockPump>([this] { m_pDispatch->Deliver(nullptr, {}); })),
+      m_bShowsCompiledHelp(!std::getenv("TESSALY_HTMLHELP_VIEWER")) {
   WidgetMirror::Hooks hooks;
-  hooks.made = [this](HWND window, QWidget* widget, WidgetKind kind) { m_input->Wire(window, widget, kind); };
+  hooks.made = [this](HWND window, QWidget* widget, WidgetKind kind) { m_pInput->Wire(window, widget, kind); };
   hooks.closeRequested = [this](HWND window) { RequestClose(window); };
-  m_mirror = std::make_unique<WidgetMirror>(std::move(hooks));
-  m_input = std::make_unique<InputBridge>(*m_mirror, *m_dispatch);
-  m_messageBoxes = std::make_unique<QtMessageBoxPresenter>([this](HWND window) { return WidgetOf(window); });
-  platform::window::AddObserver(m_mirror.get());
-  platform::window::SetInputSource(m_dispatch.get());
-  platform::window::SetMessageBoxPresenter(m_messageBoxes.get());
-  // There is no compiled-help viewer on the desktop: a context request (the earlier edition's
-  // help key on the tab) shows the same topic in the help viewer, unless a viewer was named.
-  if (!std::getenv("TESSALY_HTMLHELP_VIEWER"))
-    platform::help::SetHtmlHelpObserver([this](const platform::help::HtmlHelpRecord& request) {
-      if (request.command == HH_HELP_CONTEXT) m_helpSink.Show(static_cast<int>(request.data));
-    });
-  platform::profile::SetStoreFailedObserver(
-      [this](const platform::profile::StoreFailure& failure) { m_storeFailures.push_back(failure); });
-  m_clock->Reschedule();
+  m_pMirror = std::make_unique<WidgetMirror>(std::move(hooks));
+  m_pInput = std::make_unique<InputBridge>(*m_pMirror, *m_pDispatch);
+  m_pMessageBoxes = std::make_unique<QtMessageBoxPresenter>([this](HWND window) { return WidgetOf(window); });
+  Attach();
+  m_pClock->Reschedule();
 }
 
 DesktopSession::~DesktopSession() {
-  platform::profile::SetStoreFailedObserver({});
-  platform::help::SetHtmlHelpObserver({});
-  platform::window::SetMessageBoxPresenter(nullptr);
-  platform::window::SetInputSource(nullptr);
-  platform::window::RemoveObserver(m_mirror.get());
-  m_input.reset();
-  m_mirror.reset();
+  Detach();
+  m_pInput.reset();
+  m_pMirror.reset();
+}
+
+// There is no compiled-help viewer on the desktop: a context request (the earlier edition's
+// help key on the tab) shows the same topic in the help viewer, unless a viewer was named.
+void DesktopSession::OnHtmlHelp(const platform::help::HtmlHelpRecord& request) {
+  if (m_bShowsCompiledHelp && request.command == HH_HELP_CONTEXT) m_helpSink.Show(static_cast<int>(request.data));
 }
 
 void DesktopSession::Quit(int exitCode) {
-  m_dispatch->Close();
+  m_pDispatch->Close();
   QCoreApplication::exit(exitCode);
 }
 
 void DesktopSession::AfterDelivery(HWND target) {
-  if (target) m_mirror->Refresh(target);
-  m_input->ForgetPointer();
+  if (target) m_pMirror->Refresh(target);
+  m_pInput->ForgetPointer();
   FollowLayerFocus();
-  m_clock->Reschedule();
+  m_pClock->Reschedule();
 }
 
 // The layer moves the focus itself too (a dialog's first tab stop, a click): the keyboard
@@ -63,7 +56,7 @@ void DesktopSession::FollowLayerFocus() {
   QWidget* focus = WidgetOf(GetFocus());
   if (!focus || !focus->isVisible() || !focus->isEnabled() || focus->focusPolicy() == Qt::NoFocus) return;
   QWidget* current = QApplication::focusWidget();
-  if (current && m_mirror->WindowAround(current) == GetFocus()) return;
+  if (current && m_pMirror->WindowAround(current) == GetFocus()) return;
   if (QWidget* active = QApplication::activeWindow(); active && active != focus->window()) return;
   focus->setFocus(Qt::OtherFocusReason);
 }
@@ -73,7 +66,7 @@ void DesktopSession::RequestClose(HWND window) {
     Deliver(window, [window] { platform::window::input::Key(window, VK_ESCAPE, {}); });
     return;
   }
-  if (m_closeRequest) m_closeRequest(window);
+  if (m_pfnCloseRequest) m_pfnCloseRequest(window);
 }
 
 }  // namespace tessaly::desktop

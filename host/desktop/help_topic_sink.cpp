@@ -5,13 +5,13 @@
 
 namespace tessaly::desktop {
 
-HelpTopicSink::HelpTopicSink(ShowTopic show) : m_show(std::move(show)) {
-  if (!m_show) m_show = [](int helpId) { tessaly::LaunchHelp(helpId); };
+HelpTopicSink::HelpTopicSink(ShowTopic show) : m_pfnShow(std::move(show)) {
+  if (!m_pfnShow) m_pfnShow = [](int helpId) { tessaly::LaunchHelp(helpId); };
 }
 
 std::optional<LRESULT> HelpTopicSink::OnMessage(HWND, UINT message, WPARAM wParam, LPARAM) {
   if (message != WM_COMMANDHELP) return std::nullopt;
-  m_show(static_cast<int>(static_cast<DWORD>(wParam)));
+  m_pfnShow(static_cast<int>(static_cast<DWORD>(wParam)));
   return TRUE;
 }
 

@@ -5,22 +5,24 @@
 // the same help route as the tab's own help key (the help viewer beside the host).
 
 #include <functional>
+#include <optional>
 
-#include "platform/window/frame_window.h"
+#include "platform/win32/types.h"
 
 namespace tessaly::desktop {
 
-class HelpTopicSink final : public platform::window::TopLevelSink {
+class HelpTopicSink {
  public:
   using ShowTopic = std::function<void(int helpId)>;
   // By default the help launcher shows the topic.
   explicit HelpTopicSink(ShowTopic show = {});
 
-  std::optional<LRESULT> OnMessage(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) override;
-  void Show(int helpId) const { m_show(helpId); }
+  // Nothing: the frame's default processing follows.
+  std::optional<LRESULT> OnMessage(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);
+  void Show(int helpId) const { m_pfnShow(helpId); }
 
  private:
-  ShowTopic m_show;
+  ShowTopic m_pfnShow;
 };
 
 }  // namespace tessaly::desktop

@@ -1,16 +1,10 @@
 #include "host/desktop/input_bridge.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
-#include "host/desktop/check_list_widget.h"
+#include "host/desktop/adapters/adapter_table.h"
 #include "platform/win32/messages.h"
 #include "platform/window/foreground_window.h"
 #include "platform/window/input.h"
@@ -23,21 +17,11 @@ namespace {
 
 namespace input = platform::window::input;
 
-constexpr DWORD kWantReturn = 0x1000;
-
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
-
 bool IsChildWindow(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0; }
 
 input::Modifiers ModifiersOf(const QKeyEvent& key) {
   return {key.modifiers().testFlag(Qt::ShiftModifier), key.modifiers().testFlag(Qt::ControlModifier),
           key.modifiers().testFlag(Qt::AltModifier)};
-}
-
-CheckListWidget* CheckListAround(QObject* object) {
-  for (QObject* up = object; up; up = up->parent())
-    if (auto* list = dynamic_cast<CheckListWidget*>(up)) return list;
-  return nullptr;
 }
 
 }  // namespace
@@ -56,49 +40,7 @@ HWND InputBridge::InnermostDialog(HWND window) {
 }
 
 void InputBridge::Wire(HWND window, QWidget* widget, WidgetKind kind) {
-  LayerDispatch& dispatch = m_dispatch;
-  switch (kind) {
-    case WidgetKind::PushButton:
-    case WidgetKind::CheckBox:
-    case WidgetKind::RadioButton:
-      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
-              [&dispatch, window] { dispatch.Deliver(window, [window] { input::Click(window); }); });
-      break;
-    case WidgetKind::LineEdit:
-      connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this, [&dispatch, window](const QString& text) {
-        dispatch.Deliver(window, [window, typed = Utf8(text)] { input::Type(window, typed); });
-      });
-      break;
-    case WidgetKind::MultiLineEdit: {
-      auto* edit = static_cast<QPlainTextEdit*>(widget);
-      connect(edit, &QPlainTextEdit::textChanged, this, [&dispatch, window, edit] {
-        if (edit->isReadOnly()) return;
-        const QString text = edit->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-        dispatch.Deliver(window, [window, typed = Utf8(text)] { input::Type(window, typed); });
-      });
-      break;
-    }
-    case WidgetKind::ComboBox: {
-      auto* combo = static_cast<QComboBox*>(widget);
-      connect(combo, &QComboBox::activated, this, [&dispatch, window, combo](int index) {
-        dispatch.Deliver(window, [window, chosen = Utf8(combo->itemText(index))] { input::Choose(window, chosen); });
-      });
-      break;
-    }
-    case WidgetKind::CheckList:
-      static_cast<CheckListWidget*>(widget)->SetEdits({
-          [&dispatch, window](int index, int state) {
-            dispatch.Deliver(window, [=] { input::ListSet(window, index, state); });
-          },
-          [&dispatch, window](const QString& text, int state) {
-            dispatch.Deliver(window, [window, typed = Utf8(text), state] { input::ListAdd(window, typed, state); });
-          },
-          [&dispatch, window](int index) { dispatch.Deliver(window, [=] { input::ListRemove(window, index); }); },
-      });
-      break;
-    default:
-      break;
-  }
+  AdapterFor(kind).Wire(window, widget, m_dispatch, this);
 }
 
 bool InputBridge::eventFilter(QObject* watched, QEvent* event) {
@@ -118,10 +60,10 @@ bool InputBridge::OnPointerMove(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* move = static_cast<QMouseEvent*>(event);
   const auto stamp = static_cast<qint64>(move->timestamp());
-  if (stamp == m_lastMoveStamp && move->globalPosition() == m_lastMovePlace) return false;
-  m_lastMoveStamp = stamp;
+  if (stamp == m_nLastMoveStamp && move->globalPosition() == m_lastMovePlace) return false;
+  m_nLastMoveStamp = stamp;
   m_lastMovePlace = move->globalPosition();
-  if (const HWND window = m_mirror.WindowAround(static_cast<QWidget*>(watched)); window && window != m_lastPointed)
+  if (const HWND window = m_mirror.WindowAround(static_cast<QWidget*>(watched)); window && window != m_hLastPointed)
     PointerOnto(window);
   return false;
 }
@@ -132,7 +74,7 @@ void InputBridge::PointerOnto(HWND window) {
     for (HWND at = window; at; at = IsChildWindow(at) ? GetParent(at) : nullptr)
       if (input::PointerOnto(at) != input::Outcome::Unreachable) break;
   });
-  m_lastPointed = window;
+  m_hLastPointed = window;
 }
 
 bool InputBridge::OnKeyPress(QObject* watched, QEvent* event) {
@@ -149,22 +91,21 @@ bool InputBridge::OnKeyPress(QObject* watched, QEvent* event) {
       return true;
     }
     case Qt::Key_Escape:
-      if (CheckListWidget* list = CheckListAround(watched); list && list->IsTypingLine(watched)) return false;
-      if (m_ownKeys && m_ownKeys(in, VK_ESCAPE)) return true;
-      m_dispatch.Deliver(active, [active] { input::Key(active, VK_ESCAPE, {}); });
-      return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-      if (CheckListWidget* list = CheckListAround(watched); list && list->IsTypingLine(watched)) return false;
+      const int virtualKey = key->key() == Qt::Key_Escape ? VK_ESCAPE : VK_RETURN;
       const std::optional<WidgetKind> kind = m_mirror.KindOf(in);
-      if (kind == WidgetKind::MultiLineEdit && (GetWindowLongA(in, GWL_STYLE) & kWantReturn)) return false;
-      // Return on a push button presses that button, as a dialog's default button follows the focus.
-      if (kind == WidgetKind::PushButton) {
+      const KeyUse use =
+          kind ? AdapterFor(*kind).OnDialogKey(virtualKey, static_cast<DWORD>(GetWindowLongA(in, GWL_STYLE)),
+                                               m_mirror.WidgetOf(in), watched)
+               : KeyUse::Dialog;
+      if (use == KeyUse::Widget) return false;
+      if (use == KeyUse::Click) {
         m_dispatch.Deliver(in, [in] { input::Click(in); });
         return true;
       }
-      if (m_ownKeys && m_ownKeys(in, VK_RETURN)) return true;
-      m_dispatch.Deliver(active, [active] { input::Key(active, VK_RETURN, {}); });
+      if (m_pfnOwnKeys && m_pfnOwnKeys(in, virtualKey)) return true;
+      m_dispatch.Deliver(active, [active, virtualKey] { input::Key(active, virtualKey, {}); });
       return true;
     }
     default:

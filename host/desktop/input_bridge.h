@@ -27,9 +27,9 @@ class InputBridge final : public QObject {
 
   // Connects a new widget's signals; the mirror calls it for every widget it makes.
   void Wire(HWND window, QWidget* widget, WidgetKind kind);
-  void SetOwnKeys(OwnKeys keys) { m_ownKeys = std::move(keys); }
+  void SetOwnKeys(OwnKeys keys) { m_pfnOwnKeys = std::move(keys); }
   // After any action the windows may have changed: the next pointer move is told again.
-  void ForgetPointer() { m_lastPointed = nullptr; }
+  void ForgetPointer() { m_hLastPointed = nullptr; }
 
   static HWND InnermostDialog(HWND window);
 
@@ -44,9 +44,9 @@ class InputBridge final : public QObject {
 
   WidgetMirror& m_mirror;
   LayerDispatch& m_dispatch;
-  OwnKeys m_ownKeys;
-  HWND m_lastPointed = nullptr;
-  qint64 m_lastMoveStamp = -1;
+  OwnKeys m_pfnOwnKeys;
+  HWND m_hLastPointed = nullptr;
+  qint64 m_nLastMoveStamp = -1;
   QPointF m_lastMovePlace;
 };
 

@@ -1,11 +1,13 @@
 #include "host/desktop/layer_dispatch.h"
 
+#include "platform/window/message_loop.h"
+
 namespace tessaly::desktop {
 
 void LayerDispatch::Deliver(HWND target, const std::function<void()>& action) {
   if (action) action();
   platform::window::PumpPending();
-  if (m_after) m_after(target);
+  if (m_pfnAfter) m_pfnAfter(target);
   // The modal run that waits goes on to look at its dialog.
   if (!m_waiting.empty()) {
     m_waiting.back().woken = true;

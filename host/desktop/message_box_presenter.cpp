@@ -63,8 +63,8 @@ QString FromNarrow(std::string_view text) { return QString::fromStdString(platfo
 }  // namespace
 
 int QtMessageBoxPresenter::Present(HWND owner, std::string_view text, std::string_view caption, UINT type, UINT) {
-  QWidget* parent = m_widgetOf(owner);
-  if (!parent) parent = m_widgetOf(platform::window::ActiveModalDialog());
+  QWidget* parent = m_pfnWidgetOf(owner);
+  if (!parent) parent = m_pfnWidgetOf(platform::window::ActiveModalDialog());
   if (!parent) parent = QApplication::activeWindow();
   QMessageBox box(IconOf(type), caption.empty() ? QGuiApplication::applicationDisplayName() : FromNarrow(caption),
                   FromNarrow(text), QMessageBox::NoButton, parent ? parent->window() : nullptr);

@@ -7,20 +7,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 
-#include "platform/window/observer.h"
+#include "platform/win32/types.h"
 
 namespace tessaly::desktop {
 
-class QtMessageBoxPresenter final : public platform::window::MessageBoxPresenter {
+class QtMessageBoxPresenter {
  public:
   using WidgetOf = std::function<QWidget*(HWND)>;
-  explicit QtMessageBoxPresenter(WidgetOf widgetOf) : m_widgetOf(std::move(widgetOf)) {}
+  explicit QtMessageBoxPresenter(WidgetOf widgetOf) : m_pfnWidgetOf(std::move(widgetOf)) {}
 
-  int Present(HWND owner, std::string_view text, std::string_view caption, UINT type, UINT helpId) override;
+  int Present(HWND owner, std::string_view text, std::string_view caption, UINT type, UINT helpId);
 
  private:
-  WidgetOf m_widgetOf;
+  WidgetOf m_pfnWidgetOf;
 };
 
 }  // namespace tessaly::desktop

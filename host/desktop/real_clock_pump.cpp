@@ -8,16 +8,12 @@
 namespace tessaly::desktop {
 
 RealClockPump::RealClockPump(std::function<void()> turn) {
-  platform::window::SetClock(&m_clock);
   m_timer.setSingleShot(true);
   m_timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&m_timer, &QTimer::timeout, [turn = std::move(turn)] { turn(); });
 }
 
-RealClockPump::~RealClockPump() {
-  m_timer.stop();
-  platform::window::SetClock(nullptr);
-}
+RealClockPump::~RealClockPump() { m_timer.stop(); }
 
 void RealClockPump::Reschedule() {
   const std::optional<std::uint64_t> due = platform::window::NextTimerDue();

@@ -1,7 +1,8 @@
 #pragma once
 
-// Runs the layer's timers on the real clock: the layer reads the steady clock, and a Qt timer
-// wakes when its next timer falls due, so that a hint shows 650 ms after the pointer stopped.
+// Runs the layer's timers on the real clock: the desktop front end gives the layer the steady
+// clock, and a Qt timer wakes when its next timer falls due, so that a hint shows 650 ms
+// after the pointer stopped.
 
 #include <QTimer>
 
@@ -21,6 +22,7 @@ class RealClockPump {
 
   // Looks again at when the next timer falls due; after anything that may set or kill one.
   void Reschedule();
+  const platform::window::Clock& TimerClock() const { return m_clock; }
 
  private:
   platform::window::SteadyClock m_clock;

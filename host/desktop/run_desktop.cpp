@@ -66,7 +66,7 @@ int RunDesktop(const DesktopOptions& options) {
   QApplication::setApplicationDisplayName(QStringLiteral("Run-Time Settings"));
 
   desktop::DesktopSession session;
-  TabHost::Opened opened = TabHost::Open(options.libraryPath, &session.HelpSink());
+  TabHost::Opened opened = TabHost::Open(options.libraryPath);
   if (!opened.host) return Fail(opened.error);
   TabHost& host = *opened.host;
   if (options.scriptTypes) host.Library().SetAdditionalData(options.scriptTypes->c_str());

@@ -34,37 +34,37 @@ SheetWindow::SheetWindow(DesktopSession& session, SheetControls& controls)
     : QWidget(nullptr, Qt::Window),
       m_session(session),
       m_controls(controls),
-      m_tabs(new QTabBar(this)),
-      m_pane(new QFrame(this)),
-      m_ok(nullptr),
-      m_cancel(nullptr),
-      m_apply(nullptr) {
+      m_pTabs(new QTabBar(this)),
+      m_pPane(new QFrame(this)),
+      m_pOk(nullptr),
+      m_pCancel(nullptr),
+      m_pApply(nullptr) {
   setWindowTitle(QString::fromStdString(controls.Caption()));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   column->setSpacing(0);
-  m_tabs->setDrawBase(false);
-  m_tabs->setExpanding(false);
-  for (const std::string& caption : controls.PageCaptions()) m_tabs->addTab(QString::fromStdString(caption));
-  m_tabs->setCurrentIndex(controls.ActivePage());
-  column->addWidget(m_tabs);
-  m_pane->setFrameShape(QFrame::StyledPanel);
-  column->addWidget(m_pane, 1);
+  m_pTabs->setDrawBase(false);
+  m_pTabs->setExpanding(false);
+  for (const std::string& caption : controls.PageCaptions()) m_pTabs->addTab(QString::fromStdString(caption));
+  m_pTabs->setCurrentIndex(controls.ActivePage());
+  column->addWidget(m_pTabs);
+  m_pPane->setFrameShape(QFrame::StyledPanel);
+  column->addWidget(m_pPane, 1);
   column->addSpacing(kMargin);
   auto* row = new QHBoxLayout;
   row->addStretch(1);
-  m_ok = AddButton(row, QStringLiteral("OK"), this);
-  m_ok->setDefault(true);
-  m_cancel = AddButton(row, QStringLiteral("Cancel"), this);
-  m_apply = AddButton(row, QStringLiteral("&Apply"), this);
+  m_pOk = AddButton(row, QStringLiteral("OK"), this);
+  m_pOk->setDefault(true);
+  m_pCancel = AddButton(row, QStringLiteral("Cancel"), this);
+  m_pApply = AddButton(row, QStringLiteral("&Apply"), this);
   column->addLayout(row);
 
-  session.Mirror().Embed(controls.FrameWindow(), m_pane);
+  session.Mirror().Embed(controls.FrameWindow(), m_pPane);
   FitPane();
-  connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { OnTabChosen(index); });
-  connect(m_ok, &QPushButton::clicked, this, [this] { OnOk(); });
-  connect(m_cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
-  connect(m_apply, &QPushButton::clicked, this, [this] { OnApply(); });
+  connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) { OnTabChosen(index); });
+  connect(m_pOk, &QPushButton::clicked, this, [this] { OnOk(); });
+  connect(m_pCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+  connect(m_pApply, &QPushButton::clicked, this, [this] { OnApply(); });
   // Escape and Return on a page are the sheet's Cancel and OK; they run once the key is done.
   session.Input().SetOwnKeys([this](HWND in, int key) {
     if (GetAncestorRoot(in) != m_controls.FrameWindow()) return false;
@@ -84,9 +84,9 @@ void SheetWindow::FitPane() {
     pages = pages.expandedTo(QSize(page->geometry().right() + 1, page->geometry().bottom() + 1));
   if (pages.isEmpty()) pages = frame->size();
   frame->resize(pages);
-  const int border = m_pane->frameWidth();
+  const int border = m_pPane->frameWidth();
   frame->move(border, border);
-  m_pane->setFixedSize(pages + QSize(2 * border, 2 * border));
+  m_pPane->setFixedSize(pages + QSize(2 * border, 2 * border));
 }
 
 void SheetWindow::OnTabChosen(int index) {
@@ -97,8 +97,8 @@ void SheetWindow::OnTabChosen(int index) {
     return;
   }
   // The page being left refused: its tab stays the current one.
-  const QSignalBlocker blocker(m_tabs);
-  m_tabs->setCurrentIndex(m_controls.ActivePage());
+  const QSignalBlocker blocker(m_pTabs);
+  m_pTabs->setCurrentIndex(m_controls.ActivePage());
 }
 
 void SheetWindow::OnOk() {
@@ -107,14 +107,14 @@ void SheetWindow::OnOk() {
   m_session.Deliver(m_controls.ActivePageWindow(), [&] { closes = m_controls.Ok(); });
   if (ReportStoreFailures() || !closes || m_bFinished) return;
   m_bFinished = true;
-  if (m_finished) m_finished(true);
+  if (m_pfnFinished) m_pfnFinished(true);
 }
 
 void SheetWindow::OnCancel() {
   if (m_bFinished) return;
   m_bFinished = true;
   m_session.Deliver(nullptr, [&] { m_controls.Cancel(); });
-  if (m_finished) m_finished(false);
+  if (m_pfnFinished) m_pfnFinished(false);
 }
 
 void SheetWindow::OnApply() {
@@ -124,10 +124,10 @@ void SheetWindow::OnApply() {
 }
 
 bool SheetWindow::ReportStoreFailures() {
-  const std::vector<platform::profile::StoreFailure> failures = m_session.TakeStoreFailures();
+  const std::vector<StoreFailure> failures = m_session.TakeStoreFailures();
   if (failures.empty()) return false;
   QString text = QStringLiteral("The settings could not be stored:");
-  for (const platform::profile::StoreFailure& failure : failures)
+  for (const StoreFailure& failure : failures)
     text += QStringLiteral("\n%1: %2")
                 .arg(QString::fromStdString(failure.file), QString::fromStdString(failure.error.message()));
   QMessageBox::warning(this, windowTitle(), text);

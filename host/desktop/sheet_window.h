@@ -24,12 +24,12 @@ class SheetWindow final : public QWidget {
 
   // Called once the sheet is done with: OK that the sheet took and stored, Cancel, the close
   // box. An OK whose store failed keeps the sheet open, the person's changes in its controls.
-  void SetFinished(std::function<void(bool stored)> finished) { m_finished = std::move(finished); }
+  void SetFinished(std::function<void(bool stored)> finished) { m_pfnFinished = std::move(finished); }
 
-  QTabBar* Tabs() const { return m_tabs; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
-  QPushButton* ApplyButton() const { return m_apply; }
+  QTabBar* Tabs() const { return m_pTabs; }
+  QPushButton* OkButton() const { return m_pOk; }
+  QPushButton* CancelButton() const { return m_pCancel; }
+  QPushButton* ApplyButton() const { return m_pApply; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -47,12 +47,12 @@ class SheetWindow final : public QWidget {
 
   DesktopSession& m_session;
   SheetControls& m_controls;
-  std::function<void(bool)> m_finished;
-  QTabBar* m_tabs;
-  QFrame* m_pane;
-  QPushButton* m_ok;
-  QPushButton* m_cancel;
-  QPushButton* m_apply;
+  std::function<void(bool)> m_pfnFinished;
+  QTabBar* m_pTabs;
+  QFrame* m_pPane;
+  QPushButton* m_pOk;
+  QPushButton* m_pCancel;
+  QPushButton* m_pApply;
   bool m_bFinished = false;
 };
 

@@ -9,12 +9,12 @@ TopLevelWidget::TopLevelWidget(QWidget* owner)
                            : Qt::Window) {}
 
 void TopLevelWidget::closeEvent(QCloseEvent* event) {
-  if (!m_closeRequest) {
+  if (!m_pfnCloseRequest) {
     QWidget::closeEvent(event);
     return;
   }
   event->ignore();
-  m_closeRequest();
+  m_pfnCloseRequest();
 }
 
 }  // namespace tessaly::desktop

@@ -15,13 +15,13 @@ class TopLevelWidget final : public QWidget {
   // stays above it.
   explicit TopLevelWidget(QWidget* owner);
 
-  void SetCloseRequest(std::function<void()> request) { m_closeRequest = std::move(request); }
+  void SetCloseRequest(std::function<void()> request) { m_pfnCloseRequest = std::move(request); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  std::function<void()> m_closeRequest;
+  std::function<void()> m_pfnCloseRequest;
 };
 
 }  // namespace tessaly::desktop

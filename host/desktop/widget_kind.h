@@ -1,7 +1,8 @@
 #pragma once
 
-// Which Qt widget stands for a window of the layer: decided from its class and styles alone,
-// so that a style change that turns one kind into another makes the widget anew.
+// Which kind of Qt widget stands for a window of the layer: decided from its class and styles
+// alone (each kind's adapter claims its windows, adapters/), so that a style change that
+// turns one kind into another makes the widget anew.
 
 #include <string_view>
 
@@ -24,7 +25,7 @@ enum class WidgetKind {
   ComboBox,
   ListBox,
   CheckList,
-  CheckListInner,  // the check list's inner list window: the check list's widget covers it
+  CheckListInner,  // the check list's inner list window: a part of the check list's widget
 };
 
 // `parentClass` is the class of the window's parent (empty for top-level windows).

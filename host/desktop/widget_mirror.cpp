@@ -1,6 +1,5 @@
 #include "host/desktop/widget_mirror.h"
 
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
@@ -8,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/desktop/check_list_widget.h"
+#include "host/desktop/adapters/adapter_table.h"
 #include "host/desktop/top_level_widget.h"
 #include "host/desktop/widget_factory.h"
 #include "host/desktop/widget_sync.h"
@@ -114,7 +113,7 @@ void WidgetMirror::OnChanged(HWND window, Change change) {
     ApplyChange(entry->widget, entry->kind, shot, change);
 }
 
-void WidgetMirror::OnModalBegin(HWND dialog, UINT) {
+void WidgetMirror::OnModalBegin(HWND dialog) {
   Entry* entry = Ensure(dialog);
   if (!entry || !entry->widget || entry->kind != WidgetKind::TopLevel) return;
   // Qt takes a window's modality when it is shown.
@@ -138,12 +137,11 @@ WidgetMirror::Entry* WidgetMirror::Make(HWND window) {
   if (child && !aboveWidget) return nullptr;
   const WidgetKind kind = KindNow(window);
 
-  if (kind == WidgetKind::CheckListInner) {
-    // The check list's widget shows the items; its list part stands for the inner window.
-    QWidget* area = aboveEntry->kind == WidgetKind::CheckList ? static_cast<CheckListWidget*>(aboveWidget)->ListArea()
-                                                              : aboveWidget;
-    Entry& entry = m_entries[window] = Entry{area, kind};
-    m_windows[area] = window;
+  const WidgetAdapter& adapter = AdapterFor(kind);
+  if (adapter.IsPartOfParent()) {
+    QWidget* part = adapter.Make(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), aboveWidget);
+    Entry& entry = m_entries[window] = Entry{part, kind, false, true};
+    m_windows[part] = window;
     return &entry;
   }
 
@@ -171,7 +169,7 @@ void WidgetMirror::Forget(HWND window, bool deleteWidget) {
   auto it = m_entries.find(window);
   if (it == m_entries.end()) return;
   QPointer<QWidget> widget = it->second.widget;
-  const bool own = it->second.kind != WidgetKind::CheckListInner;
+  const bool own = !it->second.part;
   m_entries.erase(it);
   if (!widget) return;
   m_windows.erase(widget.data());
@@ -189,22 +187,20 @@ void WidgetMirror::Remake(HWND window) {
 
 void WidgetMirror::Place(HWND window, Entry& entry, const WindowSnapshot& shot) {
   QWidget* widget = entry.widget;
-  if (!widget || entry.kind == WidgetKind::CheckListInner) return;
+  if (!widget || entry.part) return;
   const int width = shot.rect.right - shot.rect.left;
-  int height = shot.rect.bottom - shot.rect.top;
+  const int height = shot.rect.bottom - shot.rect.top;
   if (entry.kind == WidgetKind::TopLevel) {
     widget->resize(width, height);
     return;
   }
-  // A combo box's place includes its dropped list; the closed box is one line high.
-  if (entry.kind == WidgetKind::ComboBox) height = std::min(height, widget->sizeHint().height());
-  widget->setGeometry(shot.rect.left, shot.rect.top, width, height);
+  widget->setGeometry(shot.rect.left, shot.rect.top, width, AdapterFor(entry.kind).ShownHeight(height, widget));
   (void)window;
 }
 
 void WidgetMirror::ApplyVisible(Entry& entry, const WindowSnapshot& shot) {
   QWidget* widget = entry.widget;
-  if (!widget || entry.kind == WidgetKind::CheckListInner) return;
+  if (!widget || entry.part) return;
   const bool visible = (shot.style & WS_VISIBLE) != 0;
   if (entry.kind != WidgetKind::TopLevel || entry.embedded) {
     widget->setVisible(visible);
@@ -244,7 +240,8 @@ void WidgetMirror::Restack(HWND parent) {
   std::vector<HWND> children;
   for (HWND child = GetTopWindow(parent); child; child = GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (QWidget* widget = WidgetOf(*it); widget && KindOf(*it) != WidgetKind::CheckListInner) widget->raise();
+    if (auto entry = m_entries.find(*it); entry != m_entries.end() && entry->second.widget && !entry->second.part)
+      entry->second.widget->raise();
 }
 
 }  // namespace tessaly::desktop

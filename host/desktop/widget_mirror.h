@@ -14,12 +14,12 @@
 #include <optional>
 
 #include "host/desktop/widget_kind.h"
-#include "platform/window/observer.h"
 #include "platform/window/snapshot.h"
+#include "platform/window/window_types.h"
 
 namespace tessaly::desktop {
 
-class WidgetMirror final : public platform::window::WindowObserver {
+class WidgetMirror {
  public:
   struct Hooks {
     // A widget was made for the window: the place to connect what the user does with it.
@@ -29,7 +29,7 @@ class WidgetMirror final : public platform::window::WindowObserver {
   };
 
   explicit WidgetMirror(Hooks hooks);
-  ~WidgetMirror() override;
+  ~WidgetMirror();
   WidgetMirror(const WidgetMirror&) = delete;
   WidgetMirror& operator=(const WidgetMirror&) = delete;
 
@@ -48,16 +48,18 @@ class WidgetMirror final : public platform::window::WindowObserver {
   // its own that the layer did not take.
   void Refresh(HWND window);
 
-  void OnCreated(HWND window) override;
-  void OnDestroyed(HWND window) override;
-  void OnChanged(HWND window, platform::window::Change change) override;
-  void OnModalBegin(HWND dialog, UINT templateId) override;
+  // The layer's window events, as the desktop front end hears them.
+  void OnCreated(HWND window);
+  void OnDestroyed(HWND window);
+  void OnChanged(HWND window, platform::window::Change change);
+  void OnModalBegin(HWND dialog);
 
  private:
   struct Entry {
     QPointer<QWidget> widget;
     WidgetKind kind;
     bool embedded = false;
+    bool part = false;  // a part of the parent window's widget, not a widget of its own
   };
 
   Entry* Ensure(HWND window);

@@ -1,9 +1,10 @@
 #pragma once
 
-// Writes what a window of the layer shows into its widget: text, check, items, selection,
-// read-only mark, enabled state, font and icon. The widget's signals are blocked meanwhile,
-// so that nothing written here goes back to the layer as if the user had done it. Place and
-// visibility belong to the mirror, which knows the window's surroundings.
+// Writes what a window of the layer shows into its widget, through the adapter of its kind:
+// text, check, items, selection, read-only mark, enabled state, font and icon. The widget's
+// signals are blocked meanwhile, so that nothing written here goes back to the layer as if
+// the user had done it. Place and visibility belong to the mirror, which knows the window's
+// surroundings.
 
 #include <QString>
 #include <QWidget>

@@ -5,6 +5,7 @@
 #include "host/drive/drive_line.h"
 #include "host/drive/drive_output.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/message_loop.h"
 
 namespace tessaly::host {
 
@@ -19,11 +20,7 @@ const DriveCommand* FindCommand(std::string_view name) {
 
 }  // namespace
 
-Driver::Driver(std::istream& script, DriveContext context) : m_script(script), m_context(context) {
-  platform::window::SetInputSource(this);
-}
-
-Driver::~Driver() { platform::window::SetInputSource(nullptr); }
+Driver::Driver(std::istream& script, DriveContext context) : m_script(script), m_context(context) {}
 
 void Driver::Run() {
   while (RunNextCommand()) {

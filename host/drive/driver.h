@@ -1,9 +1,9 @@
 #pragma once
 
 // Runs a drive script line by line on the window layer. While a modal dialog runs, the driver
-// is the layer's input source: the dialog's loop asks it for the user's next action and it
-// runs the script's next command inside that loop. When the script ends inside a modal run,
-// the driver says so and the layer cancels the dialog.
+// gives the scripted front end its input: the dialog's loop asks for the user's next action
+// and the driver runs the script's next command inside that loop. When the script ends
+// inside a modal run, the driver says so and the layer cancels the dialog.
 
 #include <istream>
 #include <span>
@@ -11,21 +11,21 @@
 #include <vector>
 
 #include "host/drive/drive_command.h"
-#include "platform/window/message_loop.h"
+#include "platform/win32/types.h"
 
 namespace tessaly::host {
 
-class Driver final : public platform::window::InputSource {
+class Driver {
  public:
   Driver(std::istream& script, DriveContext context);
-  ~Driver() override;
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
   // Runs every command of the script.
   void Run();
 
-  bool WaitForInput() override;
+  // Runs the next command for a modal dialog that waits; false at the end of the script.
+  bool WaitForInput();
 
  private:
   // Reads lines until one command has run; false at the end of the script.

@@ -10,6 +10,7 @@
 #include "host/sheet/summary_list.h"
 #include "host/sheet/tab_host.h"
 #include "platform/afx/bitmap.h"
+#include "platform/front_end/front_end.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/code_page.h"
 #include "platform/window/message_loop.h"
@@ -169,6 +170,18 @@ ordered_json BlitJson(const platform::gdi::DrawEvent& event) {
             {"height", event.height}}}};
 }
 
+// Prints the blits that reach a window's surface while a picture is drawn.
+class BlitPrinter final : public platform::FrontEnd {
+ public:
+  explicit BlitPrinter(DriveOutput& output) : m_output(output) {}
+  void OnDraw(const platform::gdi::DrawEvent& event) override {
+    if (event.kind != platform::gdi::DrawEvent::Kind::Paint) m_output.Write(BlitJson(event));
+  }
+
+ private:
+  DriveOutput& m_output;
+};
+
 CommandError DrawPicture(DriveContext& context, Arguments arguments) {
   const auto id = ParseNumber(arguments[0], INT_MIN, INT_MAX);
   if (!id) return NotANumber("ID", arguments[0]);
@@ -181,13 +194,9 @@ CommandError DrawPicture(DriveContext& context, Arguments arguments) {
   CBitmap picture;
   if (!picture.CreateBitmap(static_cast<int>(*width), static_cast<int>(*height), 1, 32, nullptr))
     return "no bitmap of that size can be made";
-  DriveOutput& output = context.output;
-  platform::gdi::DrawObserver previous =
-      platform::gdi::SetDrawObserver([&output](const platform::gdi::DrawEvent& event) {
-        if (event.kind != platform::gdi::DrawEvent::Kind::Paint) output.Write(BlitJson(event));
-      });
+  BlitPrinter blits(context.output);
+  const platform::Attachment attached = platform::Attach(blits);
   page->DrawPicture(&picture, static_cast<int>(*id));
-  platform::gdi::SetDrawObserver(std::move(previous));
   return std::nullopt;
 }
 

@@ -19,8 +19,8 @@ void HostSheet::PageDeleter::operator()(CCfgTab* page) const {
   delete page;
 }
 
-HostSheet::HostSheet(std::string_view caption, platform::window::TopLevelSink* sink)
-    : m_hFrame(platform::window::CreateFrameWindow(caption, kFrameWidth, kFrameHeight, sink)) {
+HostSheet::HostSheet(std::string_view caption)
+    : m_hFrame(platform::window::CreateFrameWindow(caption, kFrameWidth, kFrameHeight)) {
   // Dialogs without a parent are owned by the application's main window.
   AfxGetThread()->m_pMainWnd = CWnd::FromHandle(m_hFrame);
 }

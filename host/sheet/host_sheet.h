@@ -14,17 +14,13 @@
 
 class CCfgTab;
 
-namespace platform::window {
-class TopLevelSink;
-}
-
 namespace tessaly::host {
 
 class HostSheet {
  public:
-  // `sink` hears what windows send up to the application (the help message of a framework
-  // dialog) and must outlive the sheet; null lets the frame's default processing answer.
-  HostSheet(std::string_view caption, platform::window::TopLevelSink* sink);
+  // What windows send up to the application's frame (the help message of a framework dialog)
+  // goes to the attached front ends.
+  explicit HostSheet(std::string_view caption);
   // Destroys every page, then the frame.
   ~HostSheet();
   HostSheet(const HostSheet&) = delete;

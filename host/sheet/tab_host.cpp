@@ -8,12 +8,12 @@ namespace {
 constexpr char kSheetCaption[] = "Run-Time Settings";
 }
 
-TabHost::Opened TabHost::Open(const std::string& libraryPath, platform::window::TopLevelSink* sink) {
+TabHost::Opened TabHost::Open(const std::string& libraryPath) {
   std::unique_ptr<TabHost> host(new TabHost);
   TabLibrary::Loaded loaded = TabLibrary::Load(libraryPath);
   if (!loaded.library) return {nullptr, std::move(loaded.error)};
   host->m_pLibrary = std::move(loaded.library);
-  host->m_pSheet = std::make_unique<HostSheet>(kSheetCaption, sink);
+  host->m_pSheet = std::make_unique<HostSheet>(kSheetCaption);
   return {std::move(host), {}};
 }
 

@@ -22,8 +22,7 @@ class TabHost {
     std::string error;
   };
 
-  // `sink` as for HostSheet.
-  static Opened Open(const std::string& libraryPath, platform::window::TopLevelSink* sink);
+  static Opened Open(const std::string& libraryPath);
 
   ~TabHost();
   TabHost(const TabHost&) = delete;

@@ -11,18 +11,18 @@
 class CString {
  public:
   CString() = default;
-  CString(const char* text) : m_text(text ? text : "") {}  // NOLINT: converts as the framework's does
-  CString(std::string text) : m_text(std::move(text)) {}   // NOLINT
-  CString(std::string_view text) : m_text(text) {}         // NOLINT
-  CString(char c, int count) : m_text(count > 0 ? static_cast<std::size_t>(count) : 0, c) {}
+  CString(const char* text) : m_str(text ? text : "") {}  // NOLINT: converts as the framework's does
+  CString(std::string text) : m_str(std::move(text)) {}   // NOLINT
+  CString(std::string_view text) : m_str(text) {}         // NOLINT
+  CString(char c, int count) : m_str(count > 0 ? static_cast<std::size_t>(count) : 0, c) {}
 
-  int GetLength() const { return static_cast<int>(m_text.size()); }
-  BOOL IsEmpty() const { return m_text.empty() ? TRUE : FALSE; }
-  void Empty() { m_text.clear(); }
-  LPCSTR GetString() const { return m_text.c_str(); }
-  operator LPCSTR() const { return m_text.c_str(); }  // NOLINT
-  const std::string& Str() const { return m_text; }
-  char GetAt(int index) const { return m_text.at(static_cast<std::size_t>(index)); }
+  int GetLength() const { return static_cast<int>(m_str.size()); }
+  BOOL IsEmpty() const { return m_str.empty() ? TRUE : FALSE; }
+  void Empty() { m_str.clear(); }
+  LPCSTR GetString() const { return m_str.c_str(); }
+  operator LPCSTR() const { return m_str.c_str(); }  // NOLINT
+  const std::string& Str() const { return m_str; }
+  char GetAt(int index) const { return m_str.at(static_cast<std::size_t>(index)); }
 
   // The string of that id from the resource chain; FALSE, and the text unchanged, when no
   // module has it.
@@ -41,17 +41,17 @@ class CString {
   void ReleaseBuffer(int length = -1);
 
   CString& operator+=(std::string_view more) {
-    m_text += more;
+    m_str += more;
     return *this;
   }
   CString& operator+=(char c) {
-    m_text += c;
+    m_str += c;
     return *this;
   }
-  friend CString operator+(const CString& a, std::string_view b) { return CString(a.m_text + std::string(b)); }
-  friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
-  friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
+  friend CString operator+(const CString& a, std::string_view b) { return CString(a.m_str + std::string(b)); }
+  friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
+  friend bool operator==(const CString& a, const char* b) { return a.m_str == (b ? b : ""); }
 
  private:
-  std::string m_text;
+  std::string m_str;
 };

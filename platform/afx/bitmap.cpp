@@ -1,22 +1,10 @@
 #include "platform/afx/bitmap.h"
 
-#include <map>
-#include <memory>
-
+#include "platform/afx/borrowed_object.h"
 #include "platform/gdi/gdi.h"
 
 CBitmap* CBitmap::FromHandle(HBITMAP bitmap) {
-  if (!bitmap) return nullptr;
-  struct Borrowed : CBitmap {
-    ~Borrowed() override { Detach(); }
-  };
-  static auto* borrowed = new std::map<HBITMAP, std::unique_ptr<CBitmap>>;
-  auto& slot = (*borrowed)[bitmap];
-  if (!slot) {
-    slot = std::make_unique<Borrowed>();
-    slot->m_hObject = reinterpret_cast<HGDIOBJ>(bitmap);
-  }
-  return slot.get();
+  return afx::BorrowedObject<CBitmap, afx::BorrowedKind::Bitmap>(reinterpret_cast<HGDIOBJ>(bitmap));
 }
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {

@@ -5,7 +5,7 @@
 
 #include "platform/afx/afx_string.h"
 #include "platform/afx/object.h"
-#include "platform/window/check_list.h"
+#include "platform/ole/automation.h"
 
 class CException : public CObject {
  public:
@@ -14,9 +14,9 @@ class CException : public CObject {
 
 class COleDispatchException : public CException {
  public:
-  COleDispatchException(HRESULT result, DISPID id) : m_scError(result), m_dispId(id) {}
+  COleDispatchException(HRESULT result, DISPID id) : m_scError(result), m_nDispId(id) {}
   CString Describe() const override;
 
   HRESULT m_scError;
-  DISPID m_dispId;
+  DISPID m_nDispId;
 };

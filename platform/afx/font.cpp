@@ -1,22 +1,10 @@
 #include "platform/afx/font.h"
 
-#include <map>
-#include <memory>
-
+#include "platform/afx/borrowed_object.h"
 #include "platform/gdi/gdi.h"
 
 CFont* CFont::FromHandle(HFONT font) {
-  if (!font) return nullptr;
-  struct Borrowed : CFont {
-    ~Borrowed() override { Detach(); }
-  };
-  static auto* borrowed = new std::map<HFONT, std::unique_ptr<CFont>>;
-  auto& slot = (*borrowed)[font];
-  if (!slot) {
-    slot = std::make_unique<Borrowed>();
-    slot->m_hObject = reinterpret_cast<HGDIOBJ>(font);
-  }
-  return slot.get();
+  return afx::BorrowedObject<CFont, afx::BorrowedKind::Font>(reinterpret_cast<HGDIOBJ>(font));
 }
 
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,

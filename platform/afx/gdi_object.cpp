@@ -1,24 +1,12 @@
 #include "platform/afx/gdi_object.h"
 
-#include <map>
-#include <memory>
 #include <utility>
 
+#include "platform/afx/borrowed_object.h"
 #include "platform/gdi/gdi.h"
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
-  if (!object) return nullptr;
-  // Kept for the process; a borrowed object never deletes its handle.
-  struct Borrowed : CGdiObject {
-    ~Borrowed() override { Detach(); }
-  };
-  static auto* borrowed = new std::map<HGDIOBJ, std::unique_ptr<CGdiObject>>;
-  auto& slot = (*borrowed)[object];
-  if (!slot) {
-    slot = std::make_unique<Borrowed>();
-    slot->m_hObject = object;
-  }
-  return slot.get();
+  return afx::BorrowedObject<CGdiObject, afx::BorrowedKind::Object>(object);
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ object) {

@@ -14,7 +14,8 @@ class CGdiObject : public CObject {
 
   HGDIOBJ m_hObject = nullptr;
 
-  // An object for a handle that someone else owns: it never deletes the handle.
+  // An object for a handle that someone else owns: it never deletes the handle, and goes
+  // when the handle's object is deleted (borrowed_object.h).
   static CGdiObject* FromHandle(HGDIOBJ object);
 
   HGDIOBJ GetSafeHandle() const { return m_hObject; }

@@ -6,6 +6,7 @@
 
 #include "platform/afx/exception.h"
 #include "platform/afx/wnd.h"
+#include "platform/ole/dispatch.h"
 #include "platform/text/code_page.h"
 #include "platform/window/window.h"
 
@@ -14,8 +15,8 @@ namespace {
 constexpr BYTE kByReference = 0x40;
 constexpr BYTE kNarrowString = 0x0E;
 
-platform::window::DispatchArg TakeArgument(BYTE type, va_list& args, DISPID id) {
-  platform::window::DispatchArg arg;
+platform::ole::DispatchArg TakeArgument(BYTE type, va_list& args, DISPID id) {
+  platform::ole::DispatchArg arg;
   switch (type) {
     case VT_I4:
       arg.type = VT_I4;
@@ -50,7 +51,7 @@ platform::window::DispatchArg TakeArgument(BYTE type, va_list& args, DISPID id) 
 
 CString COleDispatchException::Describe() const {
   char text[80];
-  std::snprintf(text, sizeof text, "Dispatch call %ld failed (0x%08lX).", static_cast<long>(m_dispId),
+  std::snprintf(text, sizeof text, "Dispatch call %ld failed (0x%08lX).", static_cast<long>(m_nDispId),
                 static_cast<unsigned long>(static_cast<DWORD>(m_scError)));
   return CString(text);
 }
@@ -59,7 +60,7 @@ void CWnd::InvokeHelper(DISPID id, WORD flags, VARTYPE returnType, void*, const 
   if (!IsWindow(m_hWnd)) throw COleDispatchException(DISP_E_MEMBERNOTFOUND, id);
   // The check list's calls return nothing; results come back through out arguments.
   if (returnType != VT_EMPTY) throw COleDispatchException(DISP_E_TYPEMISMATCH, id);
-  platform::window::DispatchCall call{id, flags, {}};
+  platform::ole::DispatchCall call{id, flags, {}};
   va_list args;
   va_start(args, paramInfo);
   try {
@@ -69,6 +70,6 @@ void CWnd::InvokeHelper(DISPID id, WORD flags, VARTYPE returnType, void*, const 
     throw;
   }
   va_end(args);
-  if (const HRESULT result = platform::window::Invoke(m_hWnd, call); result != S_OK)
+  if (const HRESULT result = platform::ole::Invoke(m_hWnd, call); result != S_OK)
     throw COleDispatchException(result, id);
 }

@@ -11,26 +11,30 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_loop.h"
-#include "platform/window/observer.h"
 #include "platform/window/window.h"
+#include "platform/window/window_record.h"
 
 namespace {
 
 // Windows taken over, and the temporary objects of the others, which go with their window.
-struct HandleMaps final : platform::window::WindowObserver {
+struct HandleMaps {
   std::map<HWND, CWnd*> permanent;
   std::map<HWND, std::unique_ptr<CWnd>> temporary;
   std::vector<AFX_MSG> current;
-
-  HandleMaps() { platform::window::AddObserver(this); }
-  void OnDestroyed(HWND window) override { temporary.erase(window); }
 };
+
+void ForgetTemporary(HWND window);
 
 // Lives for the whole process: windows may outlive any static destruction order.
 HandleMaps& Maps() {
-  static HandleMaps* maps = new HandleMaps;
+  static HandleMaps* maps = [] {
+    platform::window::detail::SetWindowGoneHook(ForgetTemporary);
+    return new HandleMaps;
+  }();
   return *maps;
 }
+
+void ForgetTemporary(HWND window) { Maps().temporary.erase(window); }
 
 struct CurrentMessageScope {
   explicit CurrentMessageScope(const AFX_MSG& message) { Maps().current.push_back(message); }

@@ -1,6 +1,7 @@
 #include "platform/crt/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::crt {
 
@@ -39,6 +40,14 @@ int CompareIgnoringCase(std::string_view a, std::string_view b) {
     if (left != right) return left < right ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+std::size_t CopyTerminated(std::string_view text, char* buffer, std::size_t size) {
+  if (!buffer || size == 0) return 0;
+  const std::size_t copied = std::min(text.size(), size - 1);
+  std::memcpy(buffer, text.data(), copied);
+  buffer[copied] = '\0';
+  return copied;
 }
 
 }  // namespace platform::crt

@@ -2,6 +2,7 @@
 
 // The C runtime's text rules as the Windows callers of this layer rely on them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +22,11 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 // Orders two texts as a sorted list shows them: bytes compared with ASCII letters folded to
 // lower case. Negative, zero or positive, as strcmp.
 int CompareIgnoringCase(std::string_view a, std::string_view b);
+
+// Copies as much of `text` as fits into `buffer` of `size` bytes and ends it with a NUL, as
+// the Win32 calls that fill a caller's buffer do; returns the characters copied. A null
+// buffer or a size of 0 gets nothing.
+std::size_t CopyTerminated(std::string_view text, char* buffer, std::size_t size);
 
 // ASCII lower-casing of one character (no locale involved).
 constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

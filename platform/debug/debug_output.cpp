@@ -6,16 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/support/observer_slot.h"
+#include "platform/front_end/front_ends.h"
 
 namespace platform::debug {
 
 namespace {
-
-ObserverSlot<DebugObserver>& Observer() {
-  static ObserverSlot<DebugObserver> slot;
-  return slot;
-}
 
 bool ToStandardError() {
   const char* setting = std::getenv("TESSALY_DEBUG");
@@ -37,13 +32,12 @@ void WriteLine(std::string_view text) {
 
 }  // namespace
 
-void SetDebugObserver(DebugObserver observer) { Observer().Set(std::move(observer)); }
-
 }  // namespace platform::debug
 
 void OutputDebugStringA(LPCSTR text) {
   using namespace platform::debug;
   if (!text) return;
   if (ToStandardError()) WriteLine(text);
-  Observer().Notify(text);
+  const std::string_view line = text;
+  platform::front_end::Tell([&](platform::FrontEnd& frontEnd) { frontEnd.OnDebugOutput(line); });
 }

@@ -5,6 +5,8 @@
 #include <map>
 #include <variant>
 
+#include "platform/context/layer_context.h"
+#include "platform/front_end/front_ends.h"
 #include "platform/resource/resource_chain.h"
 
 namespace {
@@ -25,8 +27,7 @@ struct GdiState {
   std::map<UINT, UINT_PTR> icons;
   std::map<UINT_PTR, SIZE> iconSizes;
   UINT_PTR next = 0x0A000010;
-  platform::gdi::DrawObserver observer;
-  bool fontsFail = false;
+  platform::gdi::detail::ObjectGoneHook objectGone = nullptr;
 };
 
 GdiState& State() {
@@ -52,7 +53,7 @@ T* Find(const void* handle) {
 }  // namespace
 
 HFONT CreateFontIndirectA(const LOGFONTA* font) {
-  if (!font || State().fontsFail) return nullptr;
+  if (!font || platform::Context().faults.fontCreationFails) return nullptr;
   LOGFONTA record = *font;
   record.lfFaceName[LF_FACESIZE - 1] = '\0';
   return reinterpret_cast<HFONT>(Add(record));
@@ -120,6 +121,7 @@ BOOL DeleteObject(HGDIOBJ object) {
   auto it = objects.find(reinterpret_cast<UINT_PTR>(object));
   if (it == objects.end() || std::holds_alternative<DcObject>(it->second)) return FALSE;
   objects.erase(it);
+  if (State().objectGone) State().objectGone(object);
   return TRUE;
 }
 
@@ -191,18 +193,14 @@ std::optional<SIZE> IconSize(HICON icon) {
   return it->second;
 }
 
-DrawObserver SetDrawObserver(DrawObserver observer) {
-  DrawObserver previous = std::move(State().observer);
-  State().observer = std::move(observer);
-  return previous;
-}
-
 void ReportDraw(const DrawEvent& event) {
-  if (State().observer) State().observer(event);
+  front_end::Tell([&](FrontEnd& frontEnd) { frontEnd.OnDraw(event); });
 }
 
 int LiveObjectCount() { return static_cast<int>(State().objects.size()); }
 
-void faults::SetFontCreationFails(bool fails) { State().fontsFail = fails; }
+void detail::SetObjectGoneHook(ObjectGoneHook hook) { State().objectGone = hook; }
+
+void faults::SetFontCreationFails(bool fails) { Context().faults.fontCreationFails = fails; }
 
 }  // namespace platform::gdi

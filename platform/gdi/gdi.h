@@ -1,12 +1,12 @@
 #pragma once
 
 // The graphics interface without a display: fonts and bitmaps are records behind handles,
-// device contexts belong to windows, and what is painted is reported to an observer (a
-// test, the driver, a front end) instead of reaching pixels.
+// device contexts belong to windows, and what is painted is reported to the front ends (a
+// test, the driver, the desktop; front_end.h) instead of reaching pixels.
 
-#include <functional>
 #include <optional>
 
+#include "platform/front_end/front_end_events.h"
 #include "platform/win32/structs.h"
 #include "platform/win32/types.h"
 
@@ -50,28 +50,18 @@ HGDIOBJ AsObject(Handle handle) {
 std::optional<LOGFONTA> FontRecord(HFONT font);
 std::optional<SIZE> IconSize(HICON icon);
 
-// What reaches a window's surface.
-struct DrawEvent {
-  enum class Kind { Paint, BitBlt, StretchBlt };
-  Kind kind;
-  HWND window;
-  int x;
-  int y;
-  int width;
-  int height;
-  HBITMAP bitmap;  // the bitmap selected into the source context of a blit
-  int sourceX;
-  int sourceY;
-  int sourceWidth;
-  int sourceHeight;
-};
-using DrawObserver = std::function<void(const DrawEvent&)>;
-// Replaces the observer; returns the one it replaces.
-DrawObserver SetDrawObserver(DrawObserver observer);
+// Tells the front ends.
 void ReportDraw(const DrawEvent& event);
 
 // Live objects, for tests that look for leaks of handles.
 int LiveObjectCount();
+
+namespace detail {
+// The framework's objects for borrowed handles go with their handles' objects: its one
+// function that hears of each font or bitmap deleted.
+using ObjectGoneHook = void (*)(HGDIOBJ object);
+void SetObjectGoneHook(ObjectGoneHook hook);
+}  // namespace detail
 
 namespace faults {
 // While set, font creation fails as it does when the system runs out of resources.

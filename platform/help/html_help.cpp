@@ -2,18 +2,13 @@
 
 #include <cstdlib>
 
+#include "platform/front_end/front_ends.h"
 #include "platform/process/command_line.h"
 #include "platform/process/process.h"
-#include "platform/support/observer_slot.h"
 
 namespace platform::help {
 
 namespace {
-
-ObserverSlot<HtmlHelpObserver>& Observer() {
-  static ObserverSlot<HtmlHelpObserver> slot;
-  return slot;
-}
 
 void StartViewer(const HtmlHelpRecord& request) {
   const char* viewer = std::getenv("TESSALY_HTMLHELP_VIEWER");
@@ -31,8 +26,6 @@ void StartViewer(const HtmlHelpRecord& request) {
 
 }  // namespace
 
-void SetHtmlHelpObserver(HtmlHelpObserver observer) { Observer().Set(std::move(observer)); }
-
 std::string ViewerCommandLine(const HtmlHelpRecord& request) {
   if (request.file.empty()) return {};
   // A leading blank leaves the program name to the program path.
@@ -47,7 +40,7 @@ std::string ViewerCommandLine(const HtmlHelpRecord& request) {
 HWND HtmlHelpA(HWND, LPCSTR file, UINT command, DWORD_PTR data) {
   using namespace platform::help;
   const HtmlHelpRecord request{file ? file : "", command, data};
-  Observer().Notify(request);
+  platform::front_end::Tell([&](platform::FrontEnd& frontEnd) { frontEnd.OnHtmlHelp(request); });
   StartViewer(request);
   return nullptr;
 }

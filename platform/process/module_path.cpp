@@ -5,25 +5,27 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <mutex>
+
+#include "platform/context/layer_context.h"
 
 namespace platform::process {
 
-namespace {
-std::string& Override() {
-  static std::string path;
-  return path;
-}
-}  // namespace
-
 std::string ExecutablePath() {
-  if (!Override().empty()) return Override();
+  {
+    std::lock_guard guard(Context().pathLock);
+    if (!Context().executablePath.empty()) return Context().executablePath;
+  }
   char path[PATH_MAX];
   const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
   if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return {};
   return std::string(path, static_cast<std::size_t>(length));
 }
 
-void SetExecutablePath(std::string path) { Override() = std::move(path); }
+void SetExecutablePath(std::string path) {
+  std::lock_guard guard(Context().pathLock);
+  Context().executablePath = std::move(path);
+}
 
 }  // namespace platform::process
 

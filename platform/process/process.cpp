@@ -14,8 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/front_end/front_ends.h"
 #include "platform/process/command_line.h"
-#include "platform/support/observer_slot.h"
 
 extern char** environ;
 
@@ -43,11 +43,6 @@ HANDLE NewHandle(pid_t pid) {
   std::lock_guard guard(Handles().lock);
   Handles().live.insert(handle);
   return handle;
-}
-
-ObserverSlot<SpawnObserver>& Observer() {
-  static ObserverSlot<SpawnObserver> slot;
-  return slot;
 }
 
 // Everything the new program needs, made before forking: the children may only call
@@ -208,8 +203,6 @@ int Prepare(Launch& launch, LPCSTR applicationName, const std::string& commandLi
 
 }  // namespace
 
-void SetSpawnObserver(SpawnObserver observer) { Observer().Set(std::move(observer)); }
-
 }  // namespace platform::process
 
 using namespace platform::process;
@@ -240,7 +233,7 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIB
     processInformation->dwProcessId = static_cast<DWORD>(outcome.pid);
     processInformation->dwThreadId = static_cast<DWORD>(outcome.pid);
   }
-  Observer().Notify(record);
+  platform::front_end::Tell([&](platform::FrontEnd& frontEnd) { frontEnd.OnSpawn(record); });
   if (!record.started) errno = record.error;
   return record.started ? TRUE : FALSE;
 }

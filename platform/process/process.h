@@ -5,9 +5,9 @@
 // the arguments the command line splits into (command_line.h). It runs on its own: nobody
 // waits for it, and no zombie is left behind.
 
-#include <functional>
 #include <string>
 
+#include "platform/front_end/front_end_events.h"
 #include "platform/win32/types.h"
 
 struct SECURITY_ATTRIBUTES;
@@ -45,20 +45,4 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIB
 // Releases a handle that CreateProcessA returned; FALSE for anything else or a second close.
 BOOL CloseHandle(HANDLE handle);
 
-namespace platform::process {
-
-// One attempt to start a program, as an observer hears of it.
-struct SpawnRecord {
-  std::string program;
-  std::string commandLine;
-  std::string workingFolder;  // empty when the caller's folder is kept
-  bool started = false;
-  int error = 0;  // errno of a failed start
-};
-
-using SpawnObserver = std::function<void(const SpawnRecord&)>;
-
-// Every later CreateProcessA is reported to `observer` (an empty one stops the reports).
-void SetSpawnObserver(SpawnObserver observer);
-
-}  // namespace platform::process
+namespace platform::process {}  // namespace platform::process

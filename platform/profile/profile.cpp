@@ -16,10 +16,7 @@ namespace {
 
 // Copies as much of `text` as fits, leaving room for the NUL.
 DWORD CopyCut(std::string_view text, LPSTR buffer, DWORD size) {
-  const std::size_t copied = std::min<std::size_t>(text.size(), size - 1);
-  std::memcpy(buffer, text.data(), copied);
-  buffer[copied] = '\0';
-  return static_cast<DWORD>(copied);
+  return static_cast<DWORD>(crt::CopyTerminated(text, buffer, size));
 }
 
 // A NUL-separated list that ends in a second NUL; a list that does not fit is cut at a
@@ -166,7 +163,7 @@ std::error_code WriteChanges(const std::string& file, std::span<const ProfileCha
     error = UpdateFile(file, edit, options);
   }
   if (!error) error = refusal;
-  if (error) NotifyStoreFailed({file, error});
+  if (error) NotifyStoreFailed(file, error);
   return error;
 }
 

@@ -1,20 +1,11 @@
 #include "platform/profile/store_failed.h"
 
-#include "platform/support/observer_slot.h"
+#include "platform/front_end/front_ends.h"
 
 namespace platform::profile {
 
-namespace {
-
-ObserverSlot<StoreFailedObserver>& Observer() {
-  static ObserverSlot<StoreFailedObserver> slot;
-  return slot;
+void NotifyStoreFailed(std::string_view file, std::error_code error) {
+  front_end::Tell([&](FrontEnd& frontEnd) { frontEnd.OnStoreFailed(file, error); });
 }
-
-}  // namespace
-
-void SetStoreFailedObserver(StoreFailedObserver observer) { Observer().Set(std::move(observer)); }
-
-void NotifyStoreFailed(const StoreFailure& failure) { Observer().Notify(failure); }
 
 }  // namespace platform::profile

@@ -28,13 +28,13 @@ char16_t WideDefault(UINT codePage) { return codePage == kCodePageJapanese ? u'\
 
 class Converter {
  public:
-  Converter(const char* to, const char* from) : m_handle(iconv_open(to, from)) {}
+  Converter(const char* to, const char* from) : m_hConverter(iconv_open(to, from)) {}
   ~Converter() {
-    if (Valid()) iconv_close(m_handle);
+    if (Valid()) iconv_close(m_hConverter);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
-  bool Valid() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
+  bool Valid() const { return m_hConverter != reinterpret_cast<iconv_t>(-1); }
 
   // Converts one unit; false when the input is not defined in the source or target.
   bool One(const char* in, std::size_t inSize, std::string& out) {
@@ -43,14 +43,14 @@ class Converter {
     char* target = buffer;
     std::size_t left = inSize;
     std::size_t room = sizeof buffer;
-    iconv(m_handle, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(m_handle, &source, &left, &target, &room) == static_cast<std::size_t>(-1) || left != 0) return false;
+    iconv(m_hConverter, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(m_hConverter, &source, &left, &target, &room) == static_cast<std::size_t>(-1) || left != 0) return false;
     out.append(buffer, static_cast<std::size_t>(target - buffer));
     return true;
   }
 
  private:
-  iconv_t m_handle;
+  iconv_t m_hConverter;
 };
 
 // The length of the narrow character that starts at text[0].

@@ -27,9 +27,9 @@ class SteadyClock final : public Clock {
   std::uint64_t NowMs() const override;
 };
 
-// The layer starts on its own virtual clock; null goes back to it.
-void SetClock(Clock* clock);
-Clock& CurrentClock();
+// The clock of the latest attached front end that gives one (front_end.h), else the layer's
+// own virtual clock.
+const Clock& CurrentClock();
 VirtualClock& LayerVirtualClock();
 
 }  // namespace platform::window

@@ -1,8 +1,6 @@
 // The default processing that every window class falls back on.
 
-#include <algorithm>
-#include <cstring>
-
+#include "platform/crt/text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 #include "platform/window/window_record.h"
@@ -12,15 +10,6 @@ using platform::window::detail::Find;
 using platform::window::detail::NotifyChanged;
 
 namespace {
-
-LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer) {
-  auto* out = reinterpret_cast<char*>(buffer);
-  if (!out || size == 0) return 0;
-  const std::size_t copied = std::min<std::size_t>(text.size(), size - 1);
-  std::memcpy(out, text.data(), copied);
-  out[copied] = '\0';
-  return static_cast<LRESULT>(copied);
-}
 
 // The cursor and the help request travel up: a child asks its parent, a pop-up its owner.
 HWND HelpTarget(HWND window) {
@@ -42,7 +31,7 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return TRUE;
     }
     case WM_GETTEXT:
-      return CopyText(record->text, wParam, lParam);
+      return static_cast<LRESULT>(platform::crt::CopyTerminated(record->text, reinterpret_cast<char*>(lParam), wParam));
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(record->text.size());
     case WM_SETFONT:

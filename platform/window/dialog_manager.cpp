@@ -110,29 +110,3 @@ INT_PTR RunModalDialog(HWND dialog) {
 }
 
 }  // namespace platform::window
-
-// Dialog windows keep the font of their template: it goes when they go.
-LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* record = platform::window::detail::Find(dialog);
-  if (!record) return 0;
-  switch (message) {
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(record->font);
-    case WM_CLOSE:
-      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
-      return 0;
-    case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
-        EndDialog(dialog, LOWORD(wParam));
-      return 0;
-    case WM_NCDESTROY:
-      if (record->dialogFont) {
-        DeleteObject(reinterpret_cast<HGDIOBJ>(record->dialogFont));
-        record->dialogFont = nullptr;
-      }
-      return 0;
-    default:
-      return DefWindowProcA(dialog, message, wParam, lParam);
-  }
-}

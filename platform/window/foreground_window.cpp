@@ -1,15 +1,11 @@
 #include "platform/window/foreground_window.h"
 
-#include <atomic>
+#include "platform/context/layer_context.h"
 
 namespace platform::window {
 
-namespace {
-std::atomic<HWND> foreground{nullptr};
-}
-
-void SetForegroundWindowHandle(HWND window) { foreground.store(window); }
+void SetForegroundWindowHandle(HWND window) { Context().foreground.store(window); }
 
 }  // namespace platform::window
 
-HWND GetForegroundWindow() { return platform::window::foreground.load(); }
+HWND GetForegroundWindow() { return platform::Context().foreground.load(); }

@@ -1,8 +1,8 @@
 #include "platform/window/frame_window.h"
 
-#include <map>
 #include <string>
 
+#include "platform/front_end/front_ends.h"
 #include "platform/win32/messages.h"
 #include "platform/window/window.h"
 
@@ -10,20 +10,11 @@ namespace platform::window {
 
 namespace {
 
-std::map<HWND, TopLevelSink*>& Sinks() {
-  static auto* sinks = new std::map<HWND, TopLevelSink*>;
-  return *sinks;
-}
-
 LRESULT FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCDESTROY) {
-    Sinks().erase(frame);
-    return DefWindowProcA(frame, message, wParam, lParam);
-  }
   if (!IsUpkeepMessage(message)) {
-    auto it = Sinks().find(frame);
-    if (it != Sinks().end() && it->second)
-      if (const std::optional<LRESULT> answer = it->second->OnMessage(frame, message, wParam, lParam)) return *answer;
+    const std::optional<LRESULT> answer =
+        front_end::Ask([&](FrontEnd& frontEnd) { return frontEnd.OnFrameMessage(frame, message, wParam, lParam); });
+    if (answer) return *answer;
   }
   return DefWindowProcA(frame, message, wParam, lParam);
 }
@@ -54,14 +45,12 @@ bool IsUpkeepMessage(UINT message) {
   }
 }
 
-HWND CreateFrameWindow(std::string_view caption, int width, int height, TopLevelSink* sink) {
+HWND CreateFrameWindow(std::string_view caption, int width, int height) {
   const std::string className(kFrameClass);
   RegisterWindowClass(className.c_str(), FrameProc);
   const std::string text(caption);
-  const HWND frame = CreateWindowExA(0, className.c_str(), text.c_str(), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0,
-                                     width, height, nullptr, 0, nullptr);
-  if (frame) Sinks()[frame] = sink;
-  return frame;
+  return CreateWindowExA(0, className.c_str(), text.c_str(), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, width,
+                         height, nullptr, 0, nullptr);
 }
 
 }  // namespace platform::window

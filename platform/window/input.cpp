@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "platform/text/code_page.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/window_class.h"
 #include "platform/window/key_state.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
@@ -37,11 +36,15 @@ Outcome Finish(Outcome outcome) {
   return outcome;
 }
 
-void Notify(HWND control, UINT code) {
-  if (!(GetWindowLongA(control, GWL_STYLE) & WS_CHILD)) return;
-  SendMessageA(GetParent(control), WM_COMMAND,
-               MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), static_cast<WORD>(code)),
-               reinterpret_cast<LPARAM>(control));
+// An action that only some classes take: the window's class does it (classes/), or the
+// window is of the wrong kind for it.
+template <typename Action, typename... Args>
+Outcome Act(HWND window, Action UserActions::*action, Args... args) {
+  if (Outcome outcome = Check(window); outcome != Outcome::Done) return outcome;
+  const WindowClass* windowClass = ClassOf(window);
+  if (!windowClass || !(windowClass->actions.*action)) return Outcome::WrongKind;
+  const Outcome outcome = (windowClass->actions.*action)(window, args...);
+  return outcome == Outcome::Done ? Finish(outcome) : outcome;
 }
 
 class HeldModifiers {
@@ -128,34 +131,9 @@ Outcome Key(HWND active, int virtualKey, Modifiers modifiers) {
   return Finish(Outcome::Done);
 }
 
-Outcome Type(HWND edit, std::string_view text) {
-  if (Outcome outcome = Check(edit); outcome != Outcome::Done) return outcome;
-  if (ClassNameOf(edit) != kEditClass) return Outcome::WrongKind;
-  if (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) return Outcome::ReadOnly;
-  SetFocus(edit);
-  const std::string narrow = platform::text::Utf8ToAnsi(text);
-  SetWindowTextA(edit, narrow.c_str());
-  Notify(edit, EN_CHANGE);
-  return Finish(Outcome::Done);
-}
+Outcome Type(HWND edit, std::string_view text) { return Act(edit, &UserActions::type, text); }
 
-Outcome Choose(HWND combo, std::string_view text) {
-  if (Outcome outcome = Check(combo); outcome != Outcome::Done) return outcome;
-  if (ClassNameOf(combo) != kComboBoxClass) return Outcome::WrongKind;
-  const std::string wanted = platform::text::Utf8ToAnsi(text);
-  const auto count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-  for (int index = 0; index < count; ++index) {
-    std::string entry(static_cast<std::size_t>(SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0)),
-                      '\0');
-    SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry.data()));
-    if (entry != wanted) continue;
-    SetFocus(combo);
-    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    Notify(combo, CBN_SELCHANGE);
-    return Finish(Outcome::Done);
-  }
-  return Outcome::NoSuchEntry;
-}
+Outcome Choose(HWND combo, std::string_view text) { return Act(combo, &UserActions::choose, text); }
 
 Outcome Command(HWND window, int id) {
   if (Outcome outcome = Check(window); outcome != Outcome::Done) return outcome;
@@ -163,24 +141,21 @@ Outcome Command(HWND window, int id) {
   return Finish(Outcome::Done);
 }
 
-Outcome ListAdd(HWND list, std::string_view text, int state) {
-  if (Outcome outcome = Check(list); outcome != Outcome::Done) return outcome;
-  if (!CheckListAppend(list, platform::text::Utf8ToWide(text), state)) return Outcome::WrongKind;
-  return Finish(Outcome::Done);
-}
+Outcome ListAdd(HWND list, std::string_view text, int state) { return Act(list, &UserActions::listAdd, text, state); }
 
-Outcome ListSet(HWND list, int index, int state) {
-  if (Outcome outcome = Check(list); outcome != Outcome::Done) return outcome;
-  if (ClassNameOf(list) != kCheckListClass) return Outcome::WrongKind;
-  if (!CheckListSetState(list, index, state)) return Outcome::NoSuchEntry;
-  return Finish(Outcome::Done);
-}
+Outcome ListSet(HWND list, int index, int state) { return Act(list, &UserActions::listSet, index, state); }
 
-Outcome ListRemove(HWND list, int index) {
-  if (Outcome outcome = Check(list); outcome != Outcome::Done) return outcome;
-  if (ClassNameOf(list) != kCheckListClass) return Outcome::WrongKind;
-  if (!CheckListRemove(list, index)) return Outcome::NoSuchEntry;
-  return Finish(Outcome::Done);
-}
+Outcome ListRemove(HWND list, int index) { return Act(list, &UserActions::listRemove, index); }
 
 }  // namespace platform::window::input
+
+namespace platform::window {
+
+void NotifyParent(HWND control, UINT code) {
+  if (!(GetWindowLongA(control, GWL_STYLE) & WS_CHILD)) return;
+  SendMessageA(GetParent(control), WM_COMMAND,
+               MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), static_cast<WORD>(code)),
+               reinterpret_cast<LPARAM>(control));
+}
+
+}  // namespace platform::window

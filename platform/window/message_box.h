@@ -1,6 +1,6 @@
 #pragma once
 
-// Message boxes go to the front end's presenter (observer.h); without one the box is
+// Message boxes go to the front ends (front_end.h); when none shows it, the box is
 // answered at once with its first button.
 
 #include "platform/win32/types.h"

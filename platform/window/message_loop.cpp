@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "platform/context/layer_context.h"
+#include "platform/front_end/front_ends.h"
 #include "platform/win32/messages.h"
 #include "platform/window/clock.h"
 #include "platform/window/window.h"
@@ -33,10 +35,7 @@ struct LoopState {
   std::deque<PostedMessage> posted;
   std::vector<Timer> timers;
   std::uint64_t nextOrder = 0;
-  Clock* clock = nullptr;
-  InputSource* input = nullptr;
   std::vector<HWND> modal;
-  bool timersFail = false;
 };
 
 LoopState& State() {
@@ -75,9 +74,10 @@ VirtualClock& LayerVirtualClock() {
   return clock;
 }
 
-void SetClock(Clock* clock) { State().clock = clock; }
-
-Clock& CurrentClock() { return State().clock ? *State().clock : LayerVirtualClock(); }
+const Clock& CurrentClock() {
+  const Clock* clock = front_end::Ask([](FrontEnd& frontEnd) { return frontEnd.TimerClock(); });
+  return clock ? *clock : LayerVirtualClock();
+}
 
 bool PumpOne() {
   LoopState& state = State();
@@ -127,8 +127,6 @@ bool HasTimer(HWND window, UINT_PTR id) {
   return std::any_of(timers.begin(), timers.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
 }
 
-void SetInputSource(InputSource* source) { State().input = source; }
-
 HWND ActiveModalDialog() { return State().modal.empty() ? nullptr : State().modal.back(); }
 
 INT_PTR RunModalLoop(HWND dialog) {
@@ -139,7 +137,7 @@ INT_PTR RunModalLoop(HWND dialog) {
     const detail::WindowRecord* record = detail::Find(dialog);
     if (!record || record->dialogEnded) break;
     if (PumpOne()) continue;
-    if (state.input && state.input->WaitForInput()) continue;
+    if (front_end::Ask([](FrontEnd& frontEnd) { return frontEnd.WaitForInput(); }).value_or(false)) continue;
     // Nobody will answer the dialog: it is closed as the user's Cancel would close it,
     // and ended outright if it refuses.
     if (!cancelled) {
@@ -154,7 +152,7 @@ INT_PTR RunModalLoop(HWND dialog) {
   return record ? record->dialogResult : -1;
 }
 
-void faults::SetTimersFail(bool fail) { State().timersFail = fail; }
+void faults::SetTimersFail(bool fail) { Context().faults.timersFail = fail; }
 
 namespace detail {
 void DropQueueOf(HWND window) {
@@ -176,7 +174,7 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs, TIMERPROC callback) {
   auto& state = State();
-  if (!IsWindow(window) || callback || state.timersFail) return 0;
+  if (!IsWindow(window) || callback || platform::Context().faults.timersFail) return 0;
   const std::uint64_t now = platform::window::CurrentClock().NowMs();
   const std::uint64_t period = std::max<std::uint64_t>(elapseMs, USER_TIMER_MINIMUM);
   KillTimer(window, id);

@@ -2,7 +2,8 @@
 
 // Posted messages, window timers and the loops that deliver them. Nothing runs by itself:
 // a front end, the driver or a test pumps, or advances the virtual clock, and a modal
-// dialog's loop asks the input source for the user's next action when nothing is due.
+// dialog's loop asks the front ends (front_end.h) for the user's next action when nothing is
+// due; with none that gives input, the dialog is cancelled as soon as nothing is due.
 
 #include <cstdint>
 #include <optional>
@@ -41,17 +42,8 @@ bool AdvanceClock(std::uint64_t ms);
 std::optional<std::uint64_t> NextTimerDue();
 bool HasTimer(HWND window, UINT_PTR id);
 
-// Where a modal loop waits for the user. WaitForInput returns after delivering one action
-// (or a batch); false means no more input will come, and the loop then cancels its dialog.
-class InputSource {
- public:
-  virtual ~InputSource() = default;
-  virtual bool WaitForInput() = 0;
-};
-// Null: no input source; modal dialogs are cancelled as soon as nothing is due.
-void SetInputSource(InputSource* source);
-
-// Runs the modal loop of a dialog until EndDialog; returns its result.
+// Runs the modal loop of a dialog until EndDialog; returns its result. When no more input
+// will come, the dialog is closed as the user's Cancel would close it.
 INT_PTR RunModalLoop(HWND dialog);
 
 // The dialogs whose modal loops are running, innermost last.

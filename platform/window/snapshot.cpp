@@ -2,9 +2,8 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/text/code_page.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/window_class.h"
 #include "platform/window/window.h"
-#include "platform/window/window_classes.h"
 #include "platform/window/window_record.h"
 
 namespace platform::window {
@@ -41,20 +40,10 @@ WindowSnapshot Snapshot(HWND window, HWND relativeTo) {
   shot.enabled = !(record->style & WS_DISABLED);
   shot.visible = IsWindowVisible(window) != FALSE;
   shot.style = record->style;
-  const std::string_view kind = record->className;
-  if (kind == kButtonClass) shot.check = record->check;
-  if (kind == kEditClass) shot.readOnly = (record->style & ES_READONLY) != 0;
-  if (kind == kComboBoxClass || kind == kComboListClass || kind == kListBoxClass) {
-    std::vector<std::string> items;
-    for (const std::string& entry : record->entries) items.push_back(text::AnsiToUtf8(entry));
-    shot.items = std::move(items);
-    shot.selection = record->selection;
-  }
-  if (kind == kCheckListClass) {
-    std::vector<std::pair<std::string, int>> items;
-    for (const auto& item : record->listItems) items.emplace_back(text::WideToUtf8(item.text), item.state);
-    shot.listItems = std::move(items);
-    shot.text = text::WideToUtf8(record->listCaption);
+  const WindowClass* windowClass = record->windowClass;
+  if (windowClass && windowClass->describe) windowClass->describe(window, shot);
+  if (windowClass && windowClass->shownText) {
+    shot.text = windowClass->shownText(window);
   } else {
     std::string narrow(static_cast<std::size_t>(GetWindowTextLengthA(window)), '\0');
     GetWindowTextA(window, narrow.data(), static_cast<int>(narrow.size() + 1));

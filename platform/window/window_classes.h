@@ -1,6 +1,7 @@
 #pragma once
 
-// The window classes that the layer brings, and the registry of classes by name.
+// The window classes by name: the layer's built-in classes, each whole in its descriptor
+// (classes/window_class.h), and the classes a program registers with a procedure alone.
 
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 #include "platform/window/window_types.h"
 
 namespace platform::window {
+
+struct WindowClass;
 
 inline constexpr std::string_view kButtonClass = "Button";
 inline constexpr std::string_view kEditClass = "Edit";
@@ -21,12 +24,8 @@ inline constexpr std::string_view kCheckListClass = "TessalyCheckList";
 // The name as it was registered ("button" finds "Button").
 std::string RegisteredClassName(std::string_view name);
 
-// The procedures of the built-in classes.
-LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CheckListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The descriptor of the class of that name as a new window gets it: null for a class a
+// program registered with a procedure alone, or for an unknown name.
+const WindowClass* DescriptorOf(std::string_view name);
 
 }  // namespace platform::window

@@ -9,14 +9,10 @@
 
 #include "platform/win32/structs.h"
 #include "platform/win32/types.h"
+#include "platform/window/classes/window_class.h"
 #include "platform/window/window_types.h"
 
 namespace platform::window::detail {
-
-struct CheckListItem {
-  std::u16string text;
-  int state;
-};
 
 struct WindowRecord {
   HWND handle = nullptr;
@@ -35,16 +31,13 @@ struct WindowRecord {
   bool needsPaint = false;
   bool destroying = false;
 
-  // Per class.
-  int check = 0;                     // Button
-  std::vector<std::string> entries;  // ComboBox, ListBox
-  int selection = -1;
-  HICON icon = nullptr;                  // Static
-  std::vector<CheckListItem> listItems;  // check list
-  std::u16string listCaption;
-  int listOption = 0;
+  // The class the window was made with (null for a program's own class) and the class's
+  // own part of the window.
+  const WindowClass* windowClass = nullptr;
+  std::unique_ptr<ClassState> classState;
 
-  // Dialogs made from a template.
+  // What the dialog manager keeps for a window it made from a template or runs modally,
+  // whatever its class.
   UINT templateId = 0;
   HFONT dialogFont = nullptr;
   bool dialogEnded = false;
@@ -55,14 +48,29 @@ struct WindowRecord {
 // message: a window procedure may destroy the window.
 WindowRecord* Find(HWND window);
 
-// Reports to the observers.
+// Tells the front ends.
 void NotifyChanged(HWND window, Change change);
 void NotifyModalBegin(HWND dialog, UINT templateId);
 void NotifyModalEnd(HWND dialog, UINT templateId, INT_PTR result);
 
 void SetFocusWindow(HWND window);
 
+// The framework's temporary window objects go with their windows: its one function that
+// hears of each window gone, before the front ends do. Not a front end's hook.
+using WindowGoneHook = void (*)(HWND window);
+void SetWindowGoneHook(WindowGoneHook hook);
+
 // Forgets the posted messages and timers of a window that goes away.
 void DropQueueOf(HWND window);
 
 }  // namespace platform::window::detail
+
+namespace platform::window {
+
+template <typename State>
+State* StateOf(HWND window) {
+  detail::WindowRecord* record = detail::Find(window);
+  return record ? dynamic_cast<State*>(record->classState.get()) : nullptr;
+}
+
+}  // namespace platform::window

@@ -1,11 +1,10 @@
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <utility>
 
 #include "platform/crt/text.h"
+#include "platform/front_end/front_ends.h"
 #include "platform/window/message_loop.h"
-#include "platform/window/observer.h"
 #include "platform/window/window.h"
 #include "platform/window/window_classes.h"
 #include "platform/window/window_record.h"
@@ -16,28 +15,14 @@ namespace {
 
 struct WindowTable {
   std::map<HWND, std::unique_ptr<detail::WindowRecord>> records;
-  std::vector<WindowObserver*> observers;
   UINT_PTR nextHandle = 0x00010010;
   HWND focus = nullptr;
+  detail::WindowGoneHook windowGone = nullptr;
 };
 
 WindowTable& Table() {
   static WindowTable table;
   return table;
-}
-
-template <typename Call>
-void ForEachObserver(Call call) {
-  const std::vector<WindowObserver*> observers = Table().observers;  // an observer may remove itself
-  for (WindowObserver* observer : observers) call(*observer);
-}
-
-void CopyOut(std::string_view text, LPSTR buffer, int size, int& copied) {
-  copied = 0;
-  if (!buffer || size <= 0) return;
-  copied = static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(size - 1)));
-  std::memcpy(buffer, text.data(), static_cast<std::size_t>(copied));
-  buffer[copied] = '\0';
 }
 
 }  // namespace
@@ -51,27 +36,22 @@ WindowRecord* Find(HWND window) {
 }
 
 void NotifyChanged(HWND window, Change change) {
-  ForEachObserver([&](WindowObserver& observer) { observer.OnChanged(window, change); });
+  front_end::Tell([&](FrontEnd& frontEnd) { frontEnd.OnWindowChanged(window, change); });
 }
 
 void NotifyModalBegin(HWND dialog, UINT templateId) {
-  ForEachObserver([&](WindowObserver& observer) { observer.OnModalBegin(dialog, templateId); });
+  front_end::Tell([&](FrontEnd& frontEnd) { frontEnd.OnModalBegin(dialog, templateId); });
 }
 
 void NotifyModalEnd(HWND dialog, UINT templateId, INT_PTR result) {
-  ForEachObserver([&](WindowObserver& observer) { observer.OnModalEnd(dialog, templateId, result); });
+  front_end::Tell([&](FrontEnd& frontEnd) { frontEnd.OnModalEnd(dialog, templateId, result); });
 }
 
 void SetFocusWindow(HWND window) { Table().focus = window; }
 
+void SetWindowGoneHook(WindowGoneHook hook) { Table().windowGone = hook; }
+
 }  // namespace detail
-
-void AddObserver(WindowObserver* observer) {
-  if (observer && std::find(Table().observers.begin(), Table().observers.end(), observer) == Table().observers.end())
-    Table().observers.push_back(observer);
-}
-
-void RemoveObserver(WindowObserver* observer) { std::erase(Table().observers, observer); }
 
 HWND FindDescendant(HWND root, int id) {
   const detail::WindowRecord* record = detail::Find(root);
@@ -91,6 +71,11 @@ std::string_view ClassNameOf(HWND window) {
 
 int LiveWindowCount() { return static_cast<int>(Table().records.size()); }
 
+const WindowClass* ClassOf(HWND window) {
+  const detail::WindowRecord* record = detail::Find(window);
+  return record ? record->windowClass : nullptr;
+}
+
 }  // namespace platform::window
 
 using platform::window::Change;
@@ -109,6 +94,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, 
   record->handle = reinterpret_cast<HWND>(table.nextHandle);
   table.nextHandle += 2;
   record->className = platform::window::RegisteredClassName(className);
+  record->windowClass = platform::window::DescriptorOf(className);
+  if (record->windowClass && record->windowClass->makeState) record->classState = record->windowClass->makeState();
   record->classProc = classProc;
   record->proc = classProc;
   record->style = style;
@@ -130,7 +117,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, 
     DestroyWindow(handle);
     return nullptr;
   }
-  platform::window::ForEachObserver([&](platform::window::WindowObserver& observer) { observer.OnCreated(handle); });
+  platform::front_end::Tell([&](platform::FrontEnd& frontEnd) { frontEnd.OnWindowCreated(handle); });
   return handle;
 }
 
@@ -158,7 +145,8 @@ BOOL DestroyWindow(HWND window) {
     table.records.erase(window);
   }
   if (table.focus == window) table.focus = nullptr;
-  platform::window::ForEachObserver([&](platform::window::WindowObserver& observer) { observer.OnDestroyed(window); });
+  if (table.windowGone) table.windowGone(window);
+  platform::front_end::Tell([&](platform::FrontEnd& frontEnd) { frontEnd.OnWindowDestroyed(window); });
   return TRUE;
 }
 
@@ -224,9 +212,8 @@ BOOL IsChild(HWND parent, HWND window) {
 
 int GetClassNameA(HWND window, LPSTR buffer, int size) {
   const WindowRecord* record = Find(window);
-  int copied = 0;
-  if (record) platform::window::CopyOut(record->className, buffer, size, copied);
-  return copied;
+  if (!record || size <= 0) return 0;
+  return static_cast<int>(platform::crt::CopyTerminated(record->className, buffer, static_cast<std::size_t>(size)));
 }
 
 BOOL SetWindowTextA(HWND window, LPCSTR text) {

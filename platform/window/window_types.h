@@ -2,6 +2,7 @@
 
 // Types that the window system shares with its callers and front ends.
 
+#include "platform/front_end/front_end_events.h"
 #include "platform/win32/types.h"
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -16,10 +17,3 @@ struct CREATESTRUCTA {
   LPCSTR lpszClass;
   LPCSTR lpszName;
 };
-
-namespace platform::window {
-
-// What changed on a window, for front ends that mirror the windows.
-enum class Change { Text, Enabled, Visible, Style, Check, Font, Items, Selection, ReadOnly, Rect, Icon };
-
-}  // namespace platform::window

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/edition.h"
+#include "edition/edition.h"
 #include "tests/support/case_name.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"

@@ -4,16 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "edition/edition.h"
 #include "platform/afx/win_thread.h"
 #include "platform/window/input.h"
 #include "platform/window/key_state.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
+#include "resources/resource_ids.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using tessaly::test::CTestDialog;
 using tessaly::test::FrameworkTest;
@@ -35,7 +38,7 @@ TEST_P(DialogHelp, GoesToTheHostAsAMessageUnlessAModifierIsHeld) {
   const HelpCase& c = GetParam();
   CTestDialog dialog;
   ASSERT_TRUE(dialog.OpenWithoutLoop());
-  SetFocus(GetDlgItem(dialog.m_hWnd, 1064));
+  SetFocus(GetDlgItem(dialog.m_hWnd, IDC_SPECIFY_TYPES));
   if (c.byCommand) {
     platform::window::SetKeyDown(VK_SHIFT, c.held.shift);
     platform::window::input::Command(dialog.m_hWnd, static_cast<int>(ID_HELP));

@@ -5,16 +5,20 @@
 
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/afx/collections.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
+#include "resources/resource_ids.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"
+#include "tests/support/recording_front_end.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using tessaly::test::CTestTab;
 using tessaly::test::FrameworkTest;
@@ -51,7 +55,7 @@ TEST_F(SettingsTab, LoadsSettingsWhileTheControlsExistBeforeTheDataExchange) {
   EXPECT_TRUE(tab.m_bControlsAtLoad);
   EXPECT_FALSE(tab.m_bPanelAttachedAtLoad);
   EXPECT_NE(tab.m_wndHintText.m_hWnd, nullptr) << "attached by the exchange that follows";
-  EXPECT_EQ(IsDlgButtonChecked(tab.m_hWnd, 1041), 1u);
+  EXPECT_EQ(IsDlgButtonChecked(tab.m_hWnd, IDC_SIMULATE_CACHE), 1u);
 }
 
 TEST_F(SettingsTab, RefusalToBeLeftSkipsThePagesOwnValidation) {
@@ -82,7 +86,7 @@ class TabHelpKey : public FrameworkTest, public ::testing::WithParamInterface<He
 TEST_P(TabHelpKey, OpensTheTopicOfTheTemplateWhateverModifiersAreHeld) {
   CTestTab tab;
   Show(tab);
-  SetFocus(GetDlgItem(tab.m_hWnd, 1041));
+  SetFocus(GetDlgItem(tab.m_hWnd, IDC_SIMULATE_CACHE));
   platform::window::input::Key(tab.m_hWnd, VK_F1, GetParam().held);
   EXPECT_EQ(HelpRequests(), std::vector<int>{static_cast<int>(tessaly::test::kPageTemplate) + 0x20000});
   EXPECT_TRUE(tessaly::test::ReceivedOf(Frame(), WM_HELP).empty()) << "the tab answers the request itself";
@@ -110,31 +114,33 @@ TEST_F(SettingsTab, ClearControlsShowsNoValueInEveryKindOfControl) {
   CTestTab tab;
   Show(tab);
   const HWND page = tab.m_hWnd;
-  for (int id : {1041, 1042, 1043, 1069, 1057}) CheckDlgButton(page, id, BST_CHECKED);
-  SendDlgItemMessageA(page, 1052, CB_SETCURSEL, 1, 0);
-  SendDlgItemMessageA(page, 1053, CB_SETCURSEL, 0, 0);
-  SetDlgItemTextA(page, 1051, "Mozilla/4.0");
-  const DWORD pushStyle = static_cast<DWORD>(GetWindowLongA(GetDlgItem(page, 1040), GWL_STYLE));
+  for (int id : {IDC_SIMULATE_CACHE, IDC_SEARCH_FOR_IMAGES, IDC_RESET_CONTEXT, IDC_CLEAR_CACHE, IDC_USE_BROWSER})
+    CheckDlgButton(page, id, BST_CHECKED);
+  SendDlgItemMessageA(page, IDC_BROWSER_TYPE, CB_SETCURSEL, 1, 0);
+  SendDlgItemMessageA(page, IDC_BROWSER_VERSION, CB_SETCURSEL, 0, 0);
+  SetDlgItemTextA(page, IDC_USER_AGENT, "Mozilla/4.0");
+  const DWORD pushStyle = static_cast<DWORD>(GetWindowLongA(GetDlgItem(page, IDC_CHANGE_USER_AGENT), GWL_STYLE));
   const std::string label = "User-Agent (browser to be emulated):";
 
   tab.ClearControls();
 
-  for (int id : {1041, 1042, 1043, 1069}) {
+  for (int id : {IDC_SIMULATE_CACHE, IDC_SEARCH_FOR_IMAGES, IDC_RESET_CONTEXT, IDC_CLEAR_CACHE}) {
     const HWND box = GetDlgItem(page, id);
     EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_INDETERMINATE) << id;
     EXPECT_EQ(GetWindowLongA(box, GWL_STYLE) & BS_TYPEMASK, static_cast<LONG>(BS_AUTO3STATE)) << id;
     EXPECT_TRUE(GetWindowLongA(box, GWL_STYLE) & WS_TABSTOP) << "window styles stay: " << id;
   }
-  EXPECT_EQ(IsDlgButtonChecked(page, 1057), 0u) << "radio buttons are unchecked";
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(GetDlgItem(page, 1040), GWL_STYLE)), pushStyle);
-  EXPECT_EQ(SendDlgItemMessageA(page, 1052, CB_GETCURSEL, 0, 0), -1);
-  EXPECT_EQ(SendDlgItemMessageA(page, 1053, CB_GETCURSEL, 0, 0), -1) << "the list part of a combo box too";
-  EXPECT_EQ(GetWindowTextLengthA(GetDlgItem(page, 1051)), 0);
+  EXPECT_EQ(IsDlgButtonChecked(page, IDC_USE_BROWSER), 0u) << "radio buttons are unchecked";
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(GetDlgItem(page, IDC_CHANGE_USER_AGENT), GWL_STYLE)), pushStyle);
+  EXPECT_EQ(SendDlgItemMessageA(page, IDC_BROWSER_TYPE, CB_GETCURSEL, 0, 0), -1);
+  EXPECT_EQ(SendDlgItemMessageA(page, IDC_BROWSER_VERSION, CB_GETCURSEL, 0, 0), -1)
+      << "the list part of a combo box too";
+  EXPECT_EQ(GetWindowTextLengthA(GetDlgItem(page, IDC_USER_AGENT)), 0);
   char text[64] = {};
   GetWindowTextA(GetTopWindow(page), text, sizeof text);
   EXPECT_EQ(text, label) << "labels are left alone";
 
-  const HWND box = GetDlgItem(page, 1041);
+  const HWND box = GetDlgItem(page, IDC_SIMULATE_CACHE);
   std::vector<LRESULT> cycle;
   for (int i = 0; i < 3; ++i) {
     platform::window::input::Click(box);
@@ -162,11 +168,11 @@ TEST_P(DrawPicture, CentresAPictureThatFitsAndStretchesOneThatDoesNot) {
   MoveWindow(frame, 5, 5, c.controlWidth, c.controlHeight, TRUE);
   CBitmap picture;
   ASSERT_TRUE(picture.CreateBitmap(c.pictureWidth, c.pictureHeight, 1, 32, nullptr));
-  std::vector<platform::gdi::DrawEvent> drawn;
-  platform::gdi::SetDrawObserver([&](const platform::gdi::DrawEvent& event) { drawn.push_back(event); });
+  tessaly::test::RecordingFrontEnd painted;
+  const std::vector<platform::gdi::DrawEvent>& drawn = painted.draws;
   const int objects = platform::gdi::LiveObjectCount();
   tab.DrawPicture(&picture, tessaly::test::kPictureFrame);
-  platform::gdi::SetDrawObserver(nullptr);
+  painted.Detach();
   EXPECT_EQ(platform::gdi::LiveObjectCount(), objects) << "contexts are given back";
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].kind, platform::gdi::DrawEvent::Kind::Paint) << "the control paints its background first";
@@ -196,16 +202,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DrawPicture, ::testing::ValuesIn(kPictureCases),
 TEST_F(SettingsTab, DrawPictureWithoutPictureOrControlPaintsNothing) {
   CTestTab tab;
   Show(tab);
-  int drawn = 0;
-  platform::gdi::SetDrawObserver([&](const platform::gdi::DrawEvent&) { ++drawn; });
+  tessaly::test::RecordingFrontEnd painted;
   CBitmap picture;
   picture.CreateBitmap(10, 10, 1, 32, nullptr);
   tab.DrawPicture(&picture, 4711);
   tab.DrawPicture(nullptr, tessaly::test::kPictureFrame);
   CBitmap empty;
   tab.DrawPicture(&empty, tessaly::test::kPictureFrame);
-  platform::gdi::SetDrawObserver(nullptr);
-  EXPECT_EQ(drawn, 0);
+  painted.Detach();
+  EXPECT_EQ(painted.draws.size(), 0u);
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "platform/gdi/gdi.h"
 #include "platform/resource/resource_chain.h"
 #include "platform/window/window.h"
+#include "resources/resource_ids.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using tessaly::test::FrameworkTest;
 using tessaly::test::ScopedEnv;
@@ -67,13 +70,14 @@ TEST_P(ReadOnlyPresentation, LocksTheControlsItCovers) {
     EXPECT_EQ(IsWindowEnabled(child) == FALSE, c.disabled.count(id) == 1) << "enabled state of " << id;
     EXPECT_EQ((GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) == 0, c.hidden.count(id) == 1) << "visibility of " << id;
   }
-  const bool editLocked = c.disabled.count(1051) == 1;
-  EXPECT_EQ((GetWindowLongA(GetDlgItem(page.m_hWnd, 1051), GWL_STYLE) & ES_READONLY) != 0, editLocked);
+  const bool editLocked = c.disabled.count(IDC_USER_AGENT) == 1;
+  EXPECT_EQ((GetWindowLongA(GetDlgItem(page.m_hWnd, IDC_USER_AGENT), GWL_STYLE) & ES_READONLY) != 0, editLocked);
   EXPECT_EQ(TextOf(GetDlgItem(page.m_hWnd, IDOK)), c.okCaption);
 }
 
 constexpr int kAllFeatures = 7;
-const std::set<int> kLockedByAll = {1051, 1040, 1041, 1052, 1068};
+const std::set<int> kLockedByAll = {IDC_USER_AGENT, IDC_CHANGE_USER_AGENT, IDC_SIMULATE_CACHE, IDC_BROWSER_TYPE,
+                                    IDC_CONTENT_TYPE_LIST};
 
 const ReadOnlyCase kReadOnlyCases[] = {
     {"EveryControlCloseOnly", 1, 1, {}, kAllFeatures, true, kLockedByAll, {IDCANCEL}, "Close"},
@@ -83,11 +87,19 @@ const ReadOnlyCase kReadOnlyCases[] = {
      {},
      kAllFeatures,
      true,
-     {1051, 1040, 1041, 1052, 1068, IDCANCEL},
+     {IDC_USER_AGENT, IDC_CHANGE_USER_AGENT, IDC_SIMULATE_CACHE, IDC_BROWSER_TYPE, IDC_CONTENT_TYPE_LIST, IDCANCEL},
      {},
      "OK"},
     {"EmptyRestrictionOnlyRecaptionsOk", 1, 0, {}, kAllFeatures, true, {}, {}, "Close"},
-    {"RestrictedToListedIds", 1, 0, {1051, 1041, IDCANCEL}, kAllFeatures, true, {1051, 1041}, {IDCANCEL}, "Close"},
+    {"RestrictedToListedIds",
+     1,
+     0,
+     {IDC_USER_AGENT, IDC_SIMULATE_CACHE, IDCANCEL},
+     kAllFeatures,
+     true,
+     {IDC_USER_AGENT, IDC_SIMULATE_CACHE},
+     {IDCANCEL},
+     "Close"},
     {"NothingAskedNothingDone", 0, 0, {}, kAllFeatures, true, {}, {}, "OK"},
     {"PassSwitchedOff", 1, 1, {}, kAllFeatures & ~1, true, {}, {}, "OK"},
     {"OkKeepsItsCaptionWithoutTheHostsString", 1, 1, {}, kAllFeatures, false, kLockedByAll, {IDCANCEL}, "OK"},
@@ -122,10 +134,10 @@ TEST_F(DialogExtension, RestrictionListBeyondItsSizeIsReadNoFurther) {
   page.m_bReadOnly = 1;
   page.m_bAllControls = 0;
   page.m_nRestrictCount = 100000;
-  page.m_nRestrictIds[CDlgExt::kMaxRestrictIds - 1] = 1041;
+  page.m_nRestrictIds[CDlgExt::kMaxRestrictIds - 1] = IDC_SIMULATE_CACHE;
   Show(page);
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page.m_hWnd, 1041)));
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page.m_hWnd, 1040)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page.m_hWnd, IDC_SIMULATE_CACHE)));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page.m_hWnd, IDC_CHANGE_USER_AGENT)));
 }
 
 struct FontCase {
@@ -143,7 +155,7 @@ TEST_P(ClassFonts, JapaneseFontOnTextControlsOnlyForAWesternTemplateOnAJapaneseS
   CTestPage page(c.templateId);
   Show(page);
   const LOGFONTA templateFont = FontOf(page.m_hWnd);
-  for (int id : {1051, 1059, 1052, 1070}) {
+  for (int id : {IDC_USER_AGENT, IDC_HINT_TEXT, IDC_BROWSER_TYPE, 1070}) {
     const LOGFONTA font = FontOf(GetDlgItem(page.m_hWnd, id));
     if (c.classFonts) {
       EXPECT_STREQ(font.lfFaceName, kJapaneseFace) << id;
@@ -154,7 +166,7 @@ TEST_P(ClassFonts, JapaneseFontOnTextControlsOnlyForAWesternTemplateOnAJapaneseS
       EXPECT_EQ(font.lfHeight, templateFont.lfHeight) << id;
     }
   }
-  for (int id : {1040, 1041, 1035, 1053})
+  for (int id : {IDC_CHANGE_USER_AGENT, IDC_SIMULATE_CACHE, IDC_HINT_TITLE, IDC_BROWSER_VERSION})
     EXPECT_STREQ(FontOf(GetDlgItem(page.m_hWnd, id)).lfFaceName, templateFont.lfFaceName)
         << "buttons, group boxes and other classes keep the template font: " << id;
   const bool japanese = std::string(c.locale).rfind("ja", 0) == 0;
@@ -188,7 +200,7 @@ TEST_F(DialogExtension, FontsFollowTheChosenFaceAndAreMadeOncePerObject) {
   page.DestroyWindow();
   Show(page);
   EXPECT_EQ(page.m_fontLocal.GetSafeHandle(), first);
-  EXPECT_STREQ(FontOf(GetDlgItem(page.m_hWnd, 1051)).lfFaceName, kJapaneseFace)
+  EXPECT_STREQ(FontOf(GetDlgItem(page.m_hWnd, IDC_USER_AGENT)).lfFaceName, kJapaneseFace)
       << "a window made again still gets the class fonts";
 }
 

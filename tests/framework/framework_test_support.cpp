@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/afx/win_thread.h"
+#include "platform/context/layer_context.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
 #include "resources/library_resources.h"
@@ -14,6 +15,8 @@ namespace tessaly::test {
 
 namespace {
 
+using namespace tessaly::res;
+
 using platform::DialogControl;
 using platform::DialogTemplate;
 
@@ -22,18 +25,20 @@ constexpr std::array<std::string_view, 2> kComboEntries = {"Windows", "Linux"};
 
 constexpr DialogControl kPageControls[] = {
     {-1, "Static", kVisible | WS_GROUP, "User-Agent (browser to be emulated):", 49, 21, 119, 10},
-    {1051, "Edit", kVisible | ES_READONLY | ES_MULTILINE, "", 70, 33, 192, 18},
-    {1040, "Button", kVisible | WS_TABSTOP | BS_PUSHBUTTON, "&Change...", 272, 27, 53, 15},
-    {1041, "Button", kVisible | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, "Simulate &browser cache", 49, 50, 138, 10},
-    {1042, "Button", kVisible | WS_TABSTOP | BS_CHECKBOX, "&Download", 49, 94, 161, 10},
-    {1043, "Button", kVisible | WS_TABSTOP | BS_3STATE, "Simulate a &new user", 49, 109, 161, 10},
-    {1069, "Button", kVisible | WS_TABSTOP | BS_AUTO3STATE, "Cle&ar cache", 73, 123, 146, 10},
-    {1057, "Button", kVisible | WS_TABSTOP | BS_AUTORADIOBUTTON, "Use &browser", 20, 7, 67, 15},
-    {1052, "ComboBox", kVisible | WS_TABSTOP | CBS_DROPDOWNLIST, "", 78, 26, 132, 71, 0, kComboEntries},
-    {1053, "ComboLBox", kVisible, "", 78, 44, 132, 51, 0, kComboEntries},
+    {IDC_USER_AGENT, "Edit", kVisible | ES_READONLY | ES_MULTILINE, "", 70, 33, 192, 18},
+    {IDC_CHANGE_USER_AGENT, "Button", kVisible | WS_TABSTOP | BS_PUSHBUTTON, "&Change...", 272, 27, 53, 15},
+    {IDC_SIMULATE_CACHE, "Button", kVisible | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, "Simulate &browser cache", 49,
+     50, 138, 10},
+    {IDC_SEARCH_FOR_IMAGES, "Button", kVisible | WS_TABSTOP | BS_CHECKBOX, "&Download", 49, 94, 161, 10},
+    {IDC_RESET_CONTEXT, "Button", kVisible | WS_TABSTOP | BS_3STATE, "Simulate a &new user", 49, 109, 161, 10},
+    {IDC_CLEAR_CACHE, "Button", kVisible | WS_TABSTOP | BS_AUTO3STATE, "Cle&ar cache", 73, 123, 146, 10},
+    {IDC_USE_BROWSER, "Button", kVisible | WS_TABSTOP | BS_AUTORADIOBUTTON, "Use &browser", 20, 7, 67, 15},
+    {IDC_BROWSER_TYPE, "ComboBox", kVisible | WS_TABSTOP | CBS_DROPDOWNLIST, "", 78, 26, 132, 71, 0, kComboEntries},
+    {IDC_BROWSER_VERSION, "ComboLBox", kVisible, "", 78, 44, 132, 51, 0, kComboEntries},
     {1070, "ListBox", kVisible, "", 78, 62, 132, 40},
-    {1035, "Button", kVisible | BS_GROUPBOX, "Help Title", 7, 144, 336, 110},
-    {1059, "Static", kVisible | WS_GROUP, "This is item description, with operational instructions", 13, 155, 323, 94},
+    {IDC_HINT_TITLE, "Button", kVisible | BS_GROUPBOX, "Help Title", 7, 144, 336, 110},
+    {IDC_HINT_TEXT, "Static", kVisible | WS_GROUP, "This is item description, with operational instructions", 13, 155,
+     323, 94},
     {kPictureFrame, "Static", kVisible | SS_SUNKEN, "", 250, 100, 60, 30},
 };
 constexpr DialogTemplate kPage{kPageTemplate, WS_CHILD | DS_SETFONT, "Test Tab", "MS Sans Serif", 8, ANSI_CHARSET, 360,
@@ -49,16 +54,16 @@ constexpr DialogTemplate kShiftJisPage{kShiftJisPageTemplate,
                                        kPageControls};
 
 constexpr DialogControl kReadOnlyControls[] = {
-    {1051, "Edit", kVisible | WS_TABSTOP, "agent", 10, 10, 100, 14},
+    {IDC_USER_AGENT, "Edit", kVisible | WS_TABSTOP, "agent", 10, 10, 100, 14},
     {-1, "Static", kVisible, "Label", 10, 30, 100, 10},
-    {1035, "Button", kVisible | BS_GROUPBOX, "Help Title", 5, 50, 200, 50},
+    {IDC_HINT_TITLE, "Button", kVisible | BS_GROUPBOX, "Help Title", 5, 50, 200, 50},
     {IDOK, "Button", kVisible | WS_TABSTOP | BS_DEFPUSHBUTTON, "OK", 150, 10, 50, 14},
     {IDCANCEL, "Button", kVisible | WS_TABSTOP, "Cancel", 150, 30, 50, 14},
     {static_cast<int>(ID_HELP), "Button", kVisible | WS_TABSTOP, "Help", 150, 50, 50, 14},
-    {1040, "Button", kVisible | WS_TABSTOP, "&Change...", 150, 70, 50, 14},
-    {1041, "Button", kVisible | WS_TABSTOP | BS_AUTOCHECKBOX, "Simulate", 10, 110, 100, 10},
-    {1052, "ComboBox", kVisible | WS_TABSTOP | CBS_DROPDOWNLIST, "", 10, 130, 100, 50},
-    {1068, "TessalyCheckList", kVisible | WS_TABSTOP, "", 10, 150, 100, 40},
+    {IDC_CHANGE_USER_AGENT, "Button", kVisible | WS_TABSTOP, "&Change...", 150, 70, 50, 14},
+    {IDC_SIMULATE_CACHE, "Button", kVisible | WS_TABSTOP | BS_AUTOCHECKBOX, "Simulate", 10, 110, 100, 10},
+    {IDC_BROWSER_TYPE, "ComboBox", kVisible | WS_TABSTOP | CBS_DROPDOWNLIST, "", 10, 130, 100, 50},
+    {IDC_CONTENT_TYPE_LIST, "TessalyCheckList", kVisible | WS_TABSTOP, "", 10, 150, 100, 40},
 };
 constexpr DialogTemplate kReadOnly{
     kReadOnlyTemplate, WS_CHILD | DS_SETFONT, "Read only", "MS Sans Serif", 8, ANSI_CHARSET, 220, 200,
@@ -74,14 +79,14 @@ constexpr DialogTemplate kReserved{
     kReservedTemplate, WS_CHILD | DS_SETFONT, "Reserved", "MS Sans Serif", 8, ANSI_CHARSET, 100, 60, kReservedControls};
 
 constexpr DialogControl kDialogControls[] = {
-    {1064, "Button", kVisible | WS_TABSTOP | BS_AUTOCHECKBOX, "&Specify URLs", 37, 14, 199, 10},
+    {IDC_SPECIFY_TYPES, "Button", kVisible | WS_TABSTOP | BS_AUTOCHECKBOX, "&Specify URLs", 37, 14, 199, 10},
     {IDOK, "Button", kVisible | WS_TABSTOP | BS_DEFPUSHBUTTON, "OK", 241, 9, 50, 14},
     {IDCANCEL, "Button", kVisible | WS_TABSTOP, "Cancel", 241, 26, 50, 14},
-    {1068, "TessalyCheckList", kVisible | WS_TABSTOP | WS_GROUP, "", 49, 28, 181, 88},
-    {1035, "Button", kVisible | BS_GROUPBOX, "Help Title", 7, 120, 284, 45},
-    {1059, "Static", kVisible, "This is item description, with operational instructions", 11, 129, 273, 34},
-    {1065, "Button", kVisible | WS_TABSTOP, "&Use Defaults", 241, 69, 50, 14},
-    {1066, "Button", kVisible | WS_TABSTOP, "&Restore List", 241, 51, 50, 14},
+    {IDC_CONTENT_TYPE_LIST, "TessalyCheckList", kVisible | WS_TABSTOP | WS_GROUP, "", 49, 28, 181, 88},
+    {IDC_HINT_TITLE, "Button", kVisible | BS_GROUPBOX, "Help Title", 7, 120, 284, 45},
+    {IDC_HINT_TEXT, "Static", kVisible, "This is item description, with operational instructions", 11, 129, 273, 34},
+    {IDC_USE_DEFAULTS, "Button", kVisible | WS_TABSTOP, "&Use Defaults", 241, 69, 50, 14},
+    {IDC_RESTORE_LIST, "Button", kVisible | WS_TABSTOP, "&Restore List", 241, 51, 50, 14},
 };
 constexpr DialogTemplate kDialog{kDialogTemplate,
                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
@@ -93,7 +98,7 @@ constexpr DialogTemplate kDialog{kDialogTemplate,
                                  172,
                                  kDialogControls};
 
-constexpr DialogControl kNoFontControls[] = {{1051, "Edit", kVisible, "", 10, 10, 100, 14}};
+constexpr DialogControl kNoFontControls[] = {{IDC_USER_AGENT, "Edit", kVisible, "", 10, 10, 100, 14}};
 constexpr DialogTemplate kNoFont{kNoFontTemplate, WS_CHILD, "No font", "", 8, ANSI_CHARSET, 100, 40, kNoFontControls};
 
 const std::vector<DialogControl>& ManyControls() {
@@ -141,17 +146,17 @@ BOOL& CompiledHelpAnswer() {
 
 std::pair<UINT, UINT> HintPairOf(int id) {
   switch (id) {
-    case 1040:
+    case IDC_CHANGE_USER_AGENT:
       return {3509, 3510};
-    case 1041:
+    case IDC_SIMULATE_CACHE:
       return {3503, 3504};
-    case 1042:
+    case IDC_SEARCH_FOR_IMAGES:
       return {3505, 3506};
-    case 1060:
+    case IDC_CACHE_HTML_PAGES:
       return {3514, 3513};
-    case 1064:
+    case IDC_SPECIFY_TYPES:
       return {3527, 3528};
-    case 1068:
+    case IDC_CONTENT_TYPE_LIST:
     case 105:
       return {3525, 3526};
     default:
@@ -177,9 +182,9 @@ CTestTab::CTestTab(UINT templateId, bool attachPanel)
 
 int CTestTab::LoadSettings() {
   ++m_nLoads;
-  m_bControlsAtLoad = GetDlgItem(1041) != nullptr;
+  m_bControlsAtLoad = GetDlgItem(IDC_SIMULATE_CACHE) != nullptr;
   m_bPanelAttachedAtLoad = m_wndHintText.m_hWnd != nullptr;
-  CheckDlgButton(1041, BST_CHECKED);
+  CheckDlgButton(IDC_SIMULATE_CACHE, BST_CHECKED);
   return 1;
 }
 
@@ -247,8 +252,7 @@ void FrameworkTest::TearDown() {
   platform::LeaveResourceChain(TestTemplates());
   platform::LeaveResourceChain(res::LibraryModule());
   platform::LeaveResourceChain(TestHost());
-  platform::window::SetInputSource(nullptr);
-  platform::window::faults::SetTimersFail(false);
+  platform::ResetLayerContext();
   EXPECT_EQ(platform::window::LiveWindowCount(), m_windowsBefore) << "windows left behind";
 }
 

@@ -10,10 +10,13 @@
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
 #include "resources/library_resources.h"
+#include "resources/resource_ids.h"
 #include "tests/framework/framework_test_support.h"
 #include "tests/platform/window_test_support.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using platform::window::AdvanceClock;
 using tessaly::res::LibraryString;
@@ -28,8 +31,8 @@ class TabOwner {
   CHintPanel& Panel() { return m_tab; }
   HWND Window() const { return m_tab.m_hWnd; }
   int SetHint(UINT title, UINT text, int id, UINT delay) { return m_tab.SetHint(title, text, id, delay); }
-  int HoverableControl() const { return 1041; }
-  int OtherControl() const { return 1040; }
+  int HoverableControl() const { return IDC_SIMULATE_CACHE; }
+  int OtherControl() const { return IDC_CHANGE_USER_AGENT; }
 
  private:
   tessaly::test::CTestTab m_tab;
@@ -41,8 +44,8 @@ class DialogOwner {
   CHintPanel& Panel() { return m_dialog; }
   HWND Window() const { return m_dialog.m_hWnd; }
   int SetHint(UINT title, UINT text, int id, UINT delay) { return m_dialog.SetHint(title, text, id, delay); }
-  int HoverableControl() const { return 1064; }
-  int OtherControl() const { return 1068; }
+  int HoverableControl() const { return IDC_SPECIFY_TYPES; }
+  int OtherControl() const { return IDC_CONTENT_TYPE_LIST; }
 
  private:
   tessaly::test::CTestDialog m_dialog;
@@ -59,8 +62,8 @@ class HintPanel : public FrameworkTest {
     m_owner.reset();
     FrameworkTest::TearDown();
   }
-  std::string Title() const { return Text(1035); }
-  std::string Description() const { return Text(1059); }
+  std::string Title() const { return Text(IDC_HINT_TITLE); }
+  std::string Description() const { return Text(IDC_HINT_TEXT); }
   std::string Text(int id) const {
     char text[512] = {};
     GetWindowTextA(GetDlgItem(m_owner->Window(), id), text, sizeof text);
@@ -153,7 +156,7 @@ TYPED_TEST(HintPanel, BackgroundAfterAControlShowsTheGeneralHintAgain) {
 TYPED_TEST(HintPanel, MissingStringKeepsThePreviousText) {
   this->Open();
   platform::window::PumpPending();
-  this->m_owner->SetHint(3503, 9999, 1041, 0);
+  this->m_owner->SetHint(3503, 9999, IDC_SIMULATE_CACHE, 0);
   platform::window::PumpPending();
   EXPECT_EQ(this->Title(), "Simulate browser cache");
   EXPECT_EQ(this->Description(), "Move the mouse over any item to see its description.");
@@ -163,12 +166,12 @@ TYPED_TEST(HintPanel, RequestWithoutATimerShowsNothingUntilTheNextOne) {
   this->Open();
   platform::window::PumpPending();
   platform::window::faults::SetTimersFail(true);
-  EXPECT_EQ(this->m_owner->SetHint(3503, 3504, 1041, 650), 0);
+  EXPECT_EQ(this->m_owner->SetHint(3503, 3504, IDC_SIMULATE_CACHE, 650), 0);
   platform::window::faults::SetTimersFail(false);
   EXPECT_EQ(this->m_owner->Panel().m_nHintTimer, 0);
   AdvanceClock(5000);
   EXPECT_EQ(this->Title(), "Hint:");
-  EXPECT_EQ(this->m_owner->SetHint(3509, 3510, 1040, 650), 1);
+  EXPECT_EQ(this->m_owner->SetHint(3509, 3510, IDC_CHANGE_USER_AGENT, 650), 1);
   AdvanceClock(650);
   EXPECT_EQ(this->Title(), "Change");
   EXPECT_EQ(this->Description(), "Specify browser details such as browser type, version or language");

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "help/compiled_help.h"
+#include "platform/context/layer_context.h"
 #include "platform/help/html_help.h"
 #include "platform/process/module_path.h"
 #include "tests/support/case_name.h"
+#include "tests/support/recording_front_end.h"
 
 namespace {
 
@@ -22,15 +24,10 @@ struct CompiledCase {
 
 class CompiledHelp : public ::testing::TestWithParam<CompiledCase> {
  protected:
-  void SetUp() override {
-    ::unsetenv("TESSALY_HTMLHELP_VIEWER");
-    platform::help::SetHtmlHelpObserver([this](const HtmlHelpRecord& call) { m_calls.push_back(call); });
-  }
-  void TearDown() override {
-    platform::help::SetHtmlHelpObserver({});
-    platform::process::SetExecutablePath("");
-  }
-  std::vector<HtmlHelpRecord> m_calls;
+  void SetUp() override { ::unsetenv("TESSALY_HTMLHELP_VIEWER"); }
+  void TearDown() override { platform::ResetLayerContext(); }
+  tessaly::test::RecordingFrontEnd m_front;
+  const std::vector<HtmlHelpRecord>& m_calls = m_front.htmlHelp;
 };
 
 TEST_P(CompiledHelp, OpensTheContextOfTheFileBesideTheHost) {

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/context/layer_context.h"
 #include "platform/debug/debug_output.h"
 #include "platform/process/module_path.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
 #include "tests/platform/process_recording.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/temp_dir.h"
 
 namespace tessaly::test {
@@ -39,13 +41,9 @@ class HelpFixture : public ::testing::Test {
     PlaceHost(m_dir / "opt/app");
     std::filesystem::create_directories(m_dir / "web");
     std::filesystem::create_symlink(TESSALY_RECORDING_PROGRAM, m_browser);
-    platform::process::SetSpawnObserver([this](const platform::process::SpawnRecord& r) { m_spawns.push_back(r); });
-    platform::debug::SetDebugObserver([this](std::string_view text) { m_debug.emplace_back(text); });
   }
   void TearDown() override {
-    platform::process::SetSpawnObserver({});
-    platform::debug::SetDebugObserver({});
-    platform::process::SetExecutablePath("");
+    platform::ResetLayerContext();
     for (const char* name :
          {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "TESSALY_TEST_RECORD",
           "TESSALY_TEST_HELP_LIBRARY_RECORD", "TESSALY_TEST_HELP_LIBRARY_ANSWER"})
@@ -77,8 +75,9 @@ class HelpFixture : public ::testing::Test {
   const std::string m_browser = m_dir / "web/browser";
   std::string m_installation;
   std::string m_bin;
-  std::vector<platform::process::SpawnRecord> m_spawns;
-  std::vector<std::string> m_debug;
+  RecordingFrontEnd m_front;
+  const std::vector<platform::process::SpawnRecord>& m_spawns = m_front.spawns;
+  const std::vector<std::string>& m_debug = m_front.debugOutput;
 };
 
 }  // namespace tessaly::test

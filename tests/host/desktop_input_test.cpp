@@ -19,10 +19,9 @@
 #include <chrono>
 
 #include "host/desktop/help_topic_sink.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/foreground_window.h"
 #include "platform/window/message_loop.h"
-#include "platform/window/observer.h"
 #include "platform/window/window.h"
 #include "tests/host/desktop_test_support.h"
 #include "tests/support/case_name.h"

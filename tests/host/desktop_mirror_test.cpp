@@ -19,7 +19,7 @@
 #include "host/desktop/widget_sync.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resource/resource_chain.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/snapshot.h"
 #include "platform/window/window.h"
@@ -176,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                      platform::window::CheckListAppend(list, u"text/xml", 16);
                      platform::window::CheckListAppend(list, u"text/plain", 0);
                      platform::window::CheckListAppend(list, u"odd", 7);
-                     platform::window::DispatchCall caption{platform::window::kDispCaption, DISPATCH_PROPERTYPUT, {}};
+                     platform::ole::DispatchCall caption{platform::window::kDispCaption, DISPATCH_PROPERTYPUT, {}};
                      caption.args.push_back({VT_BSTR, 0, u"Content Types"});
-                     platform::window::Invoke(list, caption);
+                     platform::ole::Invoke(list, caption);
                      EnableWindow(list, FALSE);
                    },
                    [](const DesktopTest& test, QWidget*) {
@@ -259,9 +259,9 @@ TEST_F(DesktopMirror, AWindowThatGoesTakesItsWidget) {
 
 TEST_F(DesktopMirror, MirrorsWindowsMadeBeforeTheFrontEnd) {
   // A window tree the mirror never saw being made.
-  platform::window::RemoveObserver(&Session().Mirror());
+  Session().Detach();
   const HWND dialog = Open();
-  platform::window::AddObserver(&Session().Mirror());
+  Session().Attach();
   EXPECT_EQ(Session().WidgetOf(dialog), nullptr);
   Session().Mirror().Mirror(dialog);
   EXPECT_NE(Session().WidgetOf(dialog), nullptr);

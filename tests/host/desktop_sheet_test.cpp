@@ -20,6 +20,7 @@
 #include "host/desktop/sheet_window.h"
 #include "platform/afx/property_page.h"
 #include "platform/afx/property_sheet.h"
+#include "platform/front_end/front_end.h"
 #include "platform/resource/resource_chain.h"
 #include "platform/window/frame_window.h"
 #include "platform/window/window.h"
@@ -55,9 +56,9 @@ class RefusingPage final : public CPropertyPage {
 };
 
 // The frame's messages that are not its upkeep.
-class RecordingSink final : public platform::window::TopLevelSink {
+class RecordingSink final : public platform::FrontEnd {
  public:
-  std::optional<LRESULT> OnMessage(HWND, UINT message, WPARAM, LPARAM lParam) override {
+  std::optional<LRESULT> OnFrameMessage(HWND, UINT message, WPARAM, LPARAM lParam) override {
     if (message == WM_HELP) helpFrom.push_back(reinterpret_cast<HELPINFO*>(lParam)->iCtrlId);
     return std::nullopt;
   }
@@ -66,8 +67,8 @@ class RecordingSink final : public platform::window::TopLevelSink {
 
 class TestSheet final : public tessaly::desktop::SheetControls {
  public:
-  explicit TestSheet(platform::window::TopLevelSink* sink) : m_sheet("Test Sheet") {
-    m_frame = platform::window::CreateFrameWindow("Test Sheet", 300, 163, sink);
+  TestSheet() : m_sheet("Test Sheet") {
+    m_frame = platform::window::CreateFrameWindow("Test Sheet", 300, 163);
     m_sheet.AddPage(&m_first);
     m_sheet.AddPage(&m_second);
     m_sheet.Create(CWnd::FromHandle(m_frame));
@@ -110,7 +111,8 @@ class DesktopSheet : public t::DesktopTest {
   void SetUp() override {
     t::DesktopTest::SetUp();
     platform::JoinResourceChain(kSheetModule);
-    m_sheet = std::make_unique<TestSheet>(&m_sink);
+    m_sinkAttached = platform::Attach(m_sink);
+    m_sheet = std::make_unique<TestSheet>();
     m_window = std::make_unique<tessaly::desktop::SheetWindow>(Session(), *m_sheet);
     m_window->SetFinished([this](bool stored) { finished.push_back(stored); });
     m_window->show();
@@ -119,6 +121,7 @@ class DesktopSheet : public t::DesktopTest {
   void TearDown() override {
     m_window.reset();
     m_sheet.reset();
+    m_sinkAttached.Reset();
     platform::LeaveResourceChain(kSheetModule);
     t::DesktopTest::TearDown();
   }
@@ -128,6 +131,7 @@ class DesktopSheet : public t::DesktopTest {
   }
 
   RecordingSink m_sink;
+  platform::Attachment m_sinkAttached;
   std::unique_ptr<TestSheet> m_sheet;
   std::unique_ptr<tessaly::desktop::SheetWindow> m_window;
   std::vector<bool> finished;

@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 
+#include "edition/edition.h"
 #include "help/help_command.h"
 #include "host/desktop/host_sheet_controls.h"
 #include "host/desktop/screenshot.h"
@@ -39,14 +40,17 @@
 #include "platform/window/message_loop.h"
 #include "platform/window/snapshot.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
+#include "resources/resource_ids.h"
 #include "tests/host/desktop_test_support.h"
 #include "tests/host/library_tab_journey.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using tessaly::test::kFirefoxOnLinux;
 using tessaly::test::SectionOf;
@@ -62,7 +66,7 @@ class DesktopTab : public t::DesktopTest {
     t::DesktopTest::SetUp();
     m_config = std::make_unique<t::ScopedEnv>("XDG_CONFIG_HOME", m_dir.Path().c_str());
     platform::process::SetExecutablePath(ExecutablePath());
-    TabHost::Opened opened = TabHost::Open(kBuild + "/lib/libTessaly.so", &Session().HelpSink());
+    TabHost::Opened opened = TabHost::Open(kBuild + "/lib/libTessaly.so");
     ASSERT_TRUE(opened.host) << opened.error;
     m_host = std::move(opened.host);
     bool shown = false;
@@ -78,8 +82,6 @@ class DesktopTab : public t::DesktopTest {
     m_window.reset();
     m_controls.reset();
     m_host.reset();
-    platform::process::SetSpawnObserver({});
-    platform::process::SetExecutablePath("");
     t::DesktopTest::TearDown();
   }
   virtual std::string ExecutablePath() { return kBuild + "/bin/tessaly-host"; }
@@ -131,58 +133,58 @@ TEST_F(DesktopTab, OptionsDialogsAndApplyStoreWhatThePersonChose) {
   EXPECT_EQ(m_window->windowTitle(), "Run-Time Settings");
   ASSERT_EQ(m_window->Tabs()->count(), 1);
   EXPECT_EQ(m_window->Tabs()->tabText(0), "Browser Emulation");
-  EXPECT_TRUE(HintShows(PageWidget(1035), "Hint:")) << "the start hint";
-  EXPECT_EQ(PageAs<QLabel>(1059)->text(), "Move the mouse over any item to see its description.");
+  EXPECT_TRUE(HintShows(PageWidget(IDC_HINT_TITLE), "Hint:")) << "the start hint";
+  EXPECT_EQ(PageAs<QLabel>(IDC_HINT_TEXT)->text(), "Move the mouse over any item to see its description.");
 
   // Simulate browser cache off: its dependants are disabled, on again: enabled.
-  Click(PageWidget(1041));
-  EXPECT_FALSE(PageWidget(1060)->isEnabled());
-  EXPECT_FALSE(PageWidget(1061)->isEnabled());
-  EXPECT_FALSE(PageWidget(1063)->isEnabled());
-  Click(PageWidget(1041));
-  EXPECT_TRUE(PageWidget(1061)->isEnabled());
-  Click(PageWidget(1042));
-  Click(PageWidget(1043));
-  EXPECT_FALSE(PageWidget(1069)->isEnabled());
-  Click(PageWidget(1061));
-  Click(PageWidget(1060));
-  EXPECT_TRUE(PageWidget(1063)->isEnabled()) << "Advanced is offered";
+  Click(PageWidget(IDC_SIMULATE_CACHE));
+  EXPECT_FALSE(PageWidget(IDC_CACHE_HTML_PAGES)->isEnabled());
+  EXPECT_FALSE(PageWidget(IDC_CHECK_NEWER_PAGES)->isEnabled());
+  EXPECT_FALSE(PageWidget(IDC_ADVANCED)->isEnabled());
+  Click(PageWidget(IDC_SIMULATE_CACHE));
+  EXPECT_TRUE(PageWidget(IDC_CHECK_NEWER_PAGES)->isEnabled());
+  Click(PageWidget(IDC_SEARCH_FOR_IMAGES));
+  Click(PageWidget(IDC_RESET_CONTEXT));
+  EXPECT_FALSE(PageWidget(IDC_CLEAR_CACHE)->isEnabled());
+  Click(PageWidget(IDC_CHECK_NEWER_PAGES));
+  Click(PageWidget(IDC_CACHE_HTML_PAGES));
+  EXPECT_TRUE(PageWidget(IDC_ADVANCED)->isEnabled()) << "Advanced is offered";
 
   // The pointer rests on a control: 650 ms later its hint.
-  QTest::mouseMove(PageWidget(1042));
-  EXPECT_TRUE(HintShows(PageWidget(1035), "Download non-HTML resources"));
+  QTest::mouseMove(PageWidget(IDC_SEARCH_FOR_IMAGES));
+  EXPECT_TRUE(HintShows(PageWidget(IDC_HINT_TITLE), "Download non-HTML resources"));
 
   // Change...: Firefox on Linux.
   QTimer::singleShot(0, [this] {
-    ASSERT_NE(InDialog(1057), nullptr);
+    ASSERT_NE(InDialog(IDC_USE_BROWSER), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "User-Agent");
-    Click(InDialog(1057));
-    EXPECT_TRUE(InDialog(1052)->isEnabled());
-    Choose(InDialog(1052), "Mozilla Firefox");
-    Choose(InDialog(1054), "Linux");
-    Choose(InDialog(1055), "English (United States)");
+    Click(InDialog(IDC_USE_BROWSER));
+    EXPECT_TRUE(InDialog(IDC_BROWSER_TYPE)->isEnabled());
+    Choose(InDialog(IDC_BROWSER_TYPE), "Mozilla Firefox");
+    Choose(InDialog(IDC_BROWSER_PLATFORM), "Linux");
+    Choose(InDialog(IDC_BROWSER_LANGUAGE), "English (United States)");
     Click(InDialog(IDOK));
   });
-  Click(PageWidget(1040));
-  EXPECT_EQ(PageAs<QPlainTextEdit>(1051)->toPlainText(), kFirefoxOnLinux);
+  Click(PageWidget(IDC_CHANGE_USER_AGENT));
+  EXPECT_EQ(PageAs<QPlainTextEdit>(IDC_USER_AGENT)->toPlainText(), kFirefoxOnLinux);
 
   // Advanced...: the list in use, its first item on, one more added.
   QTimer::singleShot(0, [this] {
     EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Cache URL requiring content - advanced");
-    EXPECT_FALSE(InDialog(1068)->isEnabled());
-    Click(InDialog(1064));
-    EXPECT_TRUE(InDialog(1068)->isEnabled());
-    auto* items = InDialog(1068)->findChild<QListWidget*>();
+    EXPECT_FALSE(InDialog(IDC_CONTENT_TYPE_LIST)->isEnabled());
+    Click(InDialog(IDC_SPECIFY_TYPES));
+    EXPECT_TRUE(InDialog(IDC_CONTENT_TYPE_LIST)->isEnabled());
+    auto* items = InDialog(IDC_CONTENT_TYPE_LIST)->findChild<QListWidget*>();
     ASSERT_EQ(items->count(), 2);
     items->item(0)->setCheckState(Qt::Checked);
-    auto* typing = InDialog(1068)->findChild<QLineEdit*>();
+    auto* typing = InDialog(IDC_CONTENT_TYPE_LIST)->findChild<QLineEdit*>();
     typing->setFocus();
     QTest::keyClicks(typing, "application/json");
     QTest::keyClick(typing, Qt::Key_Return);
     EXPECT_EQ(items->count(), 3);
     Click(InDialog(IDOK));
   });
-  Click(PageWidget(1063));
+  Click(PageWidget(IDC_ADVANCED));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   Click(m_window->ApplyButton());
@@ -193,9 +195,9 @@ TEST_F(DesktopTab, OptionsDialogsAndApplyStoreWhatThePersonChose) {
 TEST_F(DesktopTab, TheUserAgentDialogsRefusalIsARealMessageBox) {
   QString said;
   QTimer::singleShot(0, [&] {
-    Click(InDialog(1057));
-    Choose(InDialog(1052), "Microsoft Internet Explorer");
-    Choose(InDialog(1054), "Linux");
+    Click(InDialog(IDC_USE_BROWSER));
+    Choose(InDialog(IDC_BROWSER_TYPE), "Microsoft Internet Explorer");
+    Choose(InDialog(IDC_BROWSER_PLATFORM), "Linux");
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
@@ -206,10 +208,10 @@ TEST_F(DesktopTab, TheUserAgentDialogsRefusalIsARealMessageBox) {
     EXPECT_NE(platform::window::ActiveModalDialog(), nullptr) << "the dialog stays open after the refusal";
     QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
   });
-  const std::string before = PageAs<QPlainTextEdit>(1051)->toPlainText().toStdString();
-  Click(PageWidget(1040));
+  const std::string before = PageAs<QPlainTextEdit>(IDC_USER_AGENT)->toPlainText().toStdString();
+  Click(PageWidget(IDC_CHANGE_USER_AGENT));
   EXPECT_EQ(said, "You cannot use Microsoft Internet Explorer on a Unix machine");
-  EXPECT_EQ(PageAs<QPlainTextEdit>(1051)->toPlainText().toStdString(), before) << "Cancel keeps the text";
+  EXPECT_EQ(PageAs<QPlainTextEdit>(IDC_USER_AGENT)->toPlainText().toStdString(), before) << "Cancel keeps the text";
 }
 
 // OK and Apply on a settings file that cannot be written: a warning names the file and the
@@ -291,14 +293,14 @@ TEST_F(DesktopTab, PicturesOfTheTabAndBothDialogsShowEveryControlInItsPlace) {
     CheckPicture(Session(), platform::window::ActiveModalDialog(), "user-agent-dialog");
     QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
   });
-  Click(PageWidget(1040));
-  Click(PageWidget(1060));  // Cache URLs requiring content: Advanced is offered
+  Click(PageWidget(IDC_CHANGE_USER_AGENT));
+  Click(PageWidget(IDC_CACHE_HTML_PAGES));  // Cache URLs requiring content: Advanced is offered
   QTimer::singleShot(0, [this] {
-    Click(InDialog(1064));
+    Click(InDialog(IDC_SPECIFY_TYPES));
     CheckPicture(Session(), platform::window::ActiveModalDialog(), "content-types-dialog");
     QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
   });
-  Click(PageWidget(1063));
+  Click(PageWidget(IDC_ADVANCED));
 }
 
 // The help key, on the tab and in the content types dialog, starts the help viewer on the
@@ -312,17 +314,17 @@ class DesktopTabHelp : public DesktopTab {
 };
 
 TEST_F(DesktopTabHelp, F1OpensTheViewerOnTheWindowsTopic) {
-  std::vector<platform::process::SpawnRecord> spawned;
-  platform::process::SetSpawnObserver([&](const platform::process::SpawnRecord& record) { spawned.push_back(record); });
-  QWidget* box = PageWidget(1041);
+  t::RecordingFrontEnd recorder;
+  const std::vector<platform::process::SpawnRecord>& spawned = recorder.spawns;
+  QWidget* box = PageWidget(IDC_SIMULATE_CACHE);
   box->setFocus();
   QTest::keyClick(box, Qt::Key_F1);
-  Click(PageWidget(1060));
+  Click(PageWidget(IDC_CACHE_HTML_PAGES));
   QTimer::singleShot(0, [] {
     QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_F1);
     QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
   });
-  Click(PageWidget(1063));
+  Click(PageWidget(IDC_ADVANCED));
 
   ASSERT_EQ(spawned.size(), 2u);
   const std::string invoker = "/help/WebHelp/Old_CSH_Invoker.htm?topicId=";

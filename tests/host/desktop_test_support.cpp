@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/context/layer_context.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_loop.h"
@@ -177,6 +178,7 @@ void DesktopTest::TearDown() {
   m_session.reset();
   Settle();
   platform::LeaveResourceChain(DesktopTestModule());
+  platform::ResetLayerContext();
   EXPECT_EQ(platform::window::LiveWindowCount(), m_windowsBefore) << "windows left behind";
   EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "widgets left behind";
 }

@@ -8,6 +8,6 @@ if(TARGET tessaly_host_desktop)
   tessaly_add_test(host_desktop_test
     SOURCES desktop_widget_kind_test.cpp desktop_mirror_test.cpp desktop_input_test.cpp desktop_sheet_test.cpp
             desktop_tab_test.cpp
-    LIBS tessaly_desktop_test_support tessaly_test_support tessaly_help)
+    LIBS tessaly_desktop_test_support tessaly_test_support tessaly_test_front_end tessaly_help tessaly_edition)
   add_dependencies(host_desktop_test Tessaly TrevalonHelp tessaly_help_pages)
 endif()

@@ -44,6 +44,10 @@ Json ControlOf(const Json& dump, int id) {
   return nullptr;
 }
 
+std::string OnControl(const std::string& command, int id, const std::string& rest) {
+  return command + " " + std::to_string(id) + (rest.empty() ? "" : " " + rest) + "\n";
+}
+
 // The registry stand-in of each test is its own.
 DriveTest::DriveTest() : m_config("XDG_CONFIG_HOME", m_dir.Path().c_str()) {}
 

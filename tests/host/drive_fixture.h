@@ -33,6 +33,10 @@ std::vector<Json> Events(const DriveResult& result, const std::string& kind);
 // The control of `id` in a dump line; null when it has none.
 Json ControlOf(const Json& dump, int id);
 
+// A script line on a control: the command, the control's id and what follows it
+// ("click 1042\n", "select 1052 Linux\n").
+std::string OnControl(const std::string& command, int id, const std::string& rest = {});
+
 class DriveTest : public ::testing::Test {
  protected:
   DriveTest();

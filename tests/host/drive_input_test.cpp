@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "settings/edition.h"
+#include "edition/edition.h"
 #include "tests/host/drive_fixture.h"
+#include "tests/host/tab_double/double_module.h"
 
 namespace {
+
+using namespace tessaly::test::double_tab;
 
 using tessaly::test::ControlOf;
 using tessaly::test::DriveTest;
@@ -27,7 +30,7 @@ constexpr char kShown[] = "create x.cfg\nshow\n";
 std::vector<std::string> Titles(const tessaly::test::DriveResult& result) {
   std::vector<std::string> titles;
   for (const Json& line : LinesWith(result, "text"))
-    if (line["id"] == 1035) titles.push_back(line["text"]);
+    if (line["id"] == kHintTitle) titles.push_back(line["text"]);
   return titles;
 }
 
@@ -76,9 +79,11 @@ TEST_F(DriveInput, DumpShowsEveryControlOfTheActiveWindow) {
   EXPECT_EQ(dump["window"], 9149);
   std::vector<int> ids;
   for (const Json& control : dump["controls"]) ids.push_back(control["id"]);
-  EXPECT_EQ(ids, (std::vector<int>{101, 102, 103, 110, 111, 120, 130, 131, 140, 1, 1035, 1059})) << "template order";
+  EXPECT_EQ(ids, (std::vector<int>{kKeep, kFollow, kMayLeave, kName, kCreation, kColour, kOpen, kWarn, kPicture, kDone,
+                                   kHintTitle, kHintText}))
+      << "template order";
 
-  const Json keep = ControlOf(dump, 101);
+  const Json keep = ControlOf(dump, kKeep);
   std::vector<std::string> keys;
   for (const auto& [key, value] : keep.items()) keys.push_back(key);
   EXPECT_EQ(keep["class"], "Button");
@@ -91,14 +96,14 @@ TEST_F(DriveInput, DumpShowsEveryControlOfTheActiveWindow) {
   EXPECT_FALSE(keep.contains("readonly"));
   EXPECT_FALSE(keep.contains("items"));
 
-  EXPECT_EQ(ControlOf(dump, 111)["readonly"], true);
-  EXPECT_EQ(ControlOf(dump, 110)["readonly"], false);
-  const Json colour = ControlOf(dump, 120);
+  EXPECT_EQ(ControlOf(dump, kCreation)["readonly"], true);
+  EXPECT_EQ(ControlOf(dump, kName)["readonly"], false);
+  const Json colour = ControlOf(dump, kColour);
   EXPECT_EQ(colour["items"], Json::parse(R"(["Red","Green","Blue"])"));
   EXPECT_EQ(colour["selection"], 1);
   EXPECT_FALSE(colour.contains("check"));
   // 40 x 16 dialog units at 210, 46 in the classic dialog font's 6 x 13 base units, rounded.
-  EXPECT_EQ(ControlOf(dump, 140)["rect"], Json::parse(R"({"left":315,"top":75,"right":375,"bottom":101})"));
+  EXPECT_EQ(ControlOf(dump, kPicture)["rect"], Json::parse(R"({"left":315,"top":75,"right":375,"bottom":101})"));
 
   const Json& page = result.lines[1];
   EXPECT_EQ(page["id"], 0);

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/profile/profile.h"
-#include "settings/edition.h"
+#include "platform/win32/messages.h"
+#include "resources/resource_ids.h"
 #include "tests/host/drive_fixture.h"
 #include "tests/host/library_tab_journey.h"
 
@@ -27,31 +29,32 @@ using tessaly::test::DriveTest;
 using tessaly::test::Events;
 using tessaly::test::Json;
 using tessaly::test::LinesWith;
+using tessaly::test::OnControl;
+using namespace tessaly::res;
 
 class LibraryTab : public DriveTest {};
 
 TEST_F(LibraryTab, TheTabAndItsDialogsStoreExactlyTheirKeys) {
   const std::string settings = File("new settings.cfg");
-  const auto result = DriveLibrary("create \"" + settings +
-                                   "\" \"\" HTTP\n"
-                                   "show\n"
-                                   "click 1042\n"  // Download non-HTML resources: off
-                                   "click 1043\n"  // Simulate a new user on each iteration: off
-                                   "click 1061\n"  // Check for newer versions: on
-                                   "click 1060\n"  // Cache URLs requiring content: on, which offers Advanced
-                                   "click 1040\n"  // Change...: the User-Agent dialog
-                                   "click 1057\n"  // Use browser
-                                   "select 1052 \"Mozilla Firefox\"\n"
-                                   "select 1054 Linux\n"
-                                   "select 1055 \"English (United States)\"\n"
-                                   "click 1\n"
-                                   "dump 1051\n"
-                                   "click 1063\n"  // Advanced...: the content types dialog
-                                   "click 1064\n"  // the list in use
-                                   "list-set 1068 0 16\n"
-                                   "list-add 1068 application/json 16\n"
-                                   "click 1\n"
-                                   "save\n");
+  std::string script = "create \"" + settings + "\" \"\" HTTP\nshow\n";
+  script += OnControl("click", IDC_SEARCH_FOR_IMAGES);  // off
+  script += OnControl("click", IDC_RESET_CONTEXT);      // off
+  script += OnControl("click", IDC_CHECK_NEWER_PAGES);  // on
+  script += OnControl("click", IDC_CACHE_HTML_PAGES);   // on, which offers Advanced
+  script += OnControl("click", IDC_CHANGE_USER_AGENT);  // the User-Agent dialog
+  script += OnControl("click", IDC_USE_BROWSER);
+  script += OnControl("select", IDC_BROWSER_TYPE, "\"Mozilla Firefox\"");
+  script += OnControl("select", IDC_BROWSER_PLATFORM, "Linux");
+  script += OnControl("select", IDC_BROWSER_LANGUAGE, "\"English (United States)\"");
+  script += OnControl("click", IDOK);
+  script += OnControl("dump", IDC_USER_AGENT);
+  script += OnControl("click", IDC_ADVANCED);       // the content types dialog
+  script += OnControl("click", IDC_SPECIFY_TYPES);  // the list in use
+  script += OnControl("list-set", IDC_CONTENT_TYPE_LIST, "0 16");
+  script += OnControl("list-add", IDC_CONTENT_TYPE_LIST, "application/json 16");
+  script += OnControl("click", IDOK);
+  script += "save\n";
+  const auto result = DriveLibrary(script);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(Events(result, "modal-begin"),
             (std::vector<Json>{Json::parse(R"({"event":"modal-begin","template":150})"),

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "settings/edition.h"
+#include "edition/edition.h"
 #include "tests/host/drive_fixture.h"
+#include "tests/host/tab_double/double_module.h"
 #include "tests/support/case_name.h"
 
 namespace {
+
+using namespace tessaly::test::double_tab;
 
 using tessaly::test::ControlOf;
 using tessaly::test::DriveTest;
@@ -36,8 +39,8 @@ TEST_F(DriveModal, TheLinesAfterTheOpeningOneGoToTheDialog) {
   EXPECT_EQ(result.lines[0], kBegin);
   const Json& dialog = result.lines[1];
   EXPECT_EQ(dialog["window"], 9151);
-  EXPECT_EQ(ControlOf(dialog, 1035)["text"], "Start") << "the dialog's own timers run in its loop";
-  EXPECT_EQ(ControlOf(dialog, 210)["items"], Json::array());
+  EXPECT_EQ(ControlOf(dialog, kHintTitle)["text"], "Start") << "the dialog's own timers run in its loop";
+  EXPECT_EQ(ControlOf(dialog, kTypes)["items"], Json::array());
   EXPECT_EQ(result.lines[2], End(1));
   EXPECT_EQ(result.lines[3]["text"], "Alice") << "back on the page";
 }

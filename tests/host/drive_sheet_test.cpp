@@ -9,6 +9,7 @@
 
 #include "platform/profile/profile.h"
 #include "tests/host/drive_fixture.h"
+#include "tests/host/tab_double/double_module.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -18,17 +19,7 @@ using tessaly::test::DriveTest;
 using tessaly::test::Json;
 using tessaly::test::LinesWith;
 
-// The double's controls.
-constexpr int kKeep = 101;
-constexpr int kFollow = 102;
-constexpr int kMayLeave = 103;
-constexpr int kName = 110;
-constexpr int kCreation = 111;
-constexpr int kColour = 120;
-constexpr int kOpen = 130;
-constexpr int kPicture = 140;
-constexpr int kDone = 1;
-constexpr int kHintTitle = 1035;
+using namespace tessaly::test::double_tab;
 
 std::string Value(const std::string& file, const char* key) {
   return platform::profile::ReadString(file, "DOUBLE", key).value_or("<missing>");

@@ -23,7 +23,7 @@ constexpr int kName = 110;
 class HostSheet : public ::testing::Test {
  protected:
   void SetUp() override {
-    TabHost::Opened opened = TabHost::Open(tessaly::test::DoubleLibrary(), nullptr);
+    TabHost::Opened opened = TabHost::Open(tessaly::test::DoubleLibrary());
     ASSERT_TRUE(opened.host) << opened.error;
     m_host = std::move(opened.host);
   }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/profile/profile.h"
-#include "settings/edition.h"
 
 namespace tessaly::test {
 

@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "pages/summary_item.h"
 #include "platform/profile/profile.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
+#include "resources/resource_ids.h"
 #include "tests/pages/page_fixture.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using tessaly::test::HoverCase;
 using tessaly::test::PageTest;
@@ -31,9 +34,9 @@ const char* const kComposedDefault = kEarlier ? "Mozilla/4.0 (compatible; MSIE 6
 
 // The six boxes with their keys, in the order the tab stores them.
 const std::vector<std::pair<int, const char*>> kStoredBoxes = {
-    {1041, "SimulateCache"},  {1042, "SearchForImages"},
-    {1043, "ResetContext"},   {1061, "CacheAlwaysCheckForNewerPages"},
-    {1060, "CacheHtmlPages"}, {1069, "ClearCacheForSimulateNewUser"}};
+    {IDC_SIMULATE_CACHE, "SimulateCache"},    {IDC_SEARCH_FOR_IMAGES, "SearchForImages"},
+    {IDC_RESET_CONTEXT, "ResetContext"},      {IDC_CHECK_NEWER_PAGES, "CacheAlwaysCheckForNewerPages"},
+    {IDC_CACHE_HTML_PAGES, "CacheHtmlPages"}, {IDC_CLEAR_CACHE, "ClearCacheForSimulateNewUser"}};
 
 class BrowserEmuPage : public PageTest {
  protected:
@@ -44,7 +47,8 @@ class BrowserEmuPage : public PageTest {
   }
   std::map<int, bool> Enablement() const {
     std::map<int, bool> enabled;
-    for (int id : {1060, 1061, 1063, 1069}) enabled[id] = Enabled(id);
+    for (int id : {IDC_CACHE_HTML_PAGES, IDC_CHECK_NEWER_PAGES, IDC_ADVANCED, IDC_CLEAR_CACHE})
+      enabled[id] = Enabled(id);
     return enabled;
   }
   std::map<std::string, std::string> StoredOptions() const {
@@ -56,9 +60,17 @@ class BrowserEmuPage : public PageTest {
 
 TEST_F(BrowserEmuPage, OpensOnAnEmptyFileWithTheDefaultsTheComposedUserAgentAndTheStartHint) {
   Open();
-  EXPECT_EQ(Checks(), (std::map<int, int>{{1041, 1}, {1042, 1}, {1043, 1}, {1069, 1}, {1060, 0}, {1061, 0}}));
-  EXPECT_EQ(Enablement(), (std::map<int, bool>{{1060, true}, {1061, true}, {1063, false}, {1069, true}}));
-  EXPECT_EQ(Text(1051), kComposedDefault);
+  EXPECT_EQ(Checks(), (std::map<int, int>{{IDC_SIMULATE_CACHE, 1},
+                                          {IDC_SEARCH_FOR_IMAGES, 1},
+                                          {IDC_RESET_CONTEXT, 1},
+                                          {IDC_CLEAR_CACHE, 1},
+                                          {IDC_CACHE_HTML_PAGES, 0},
+                                          {IDC_CHECK_NEWER_PAGES, 0}}));
+  EXPECT_EQ(Enablement(), (std::map<int, bool>{{IDC_CACHE_HTML_PAGES, true},
+                                               {IDC_CHECK_NEWER_PAGES, true},
+                                               {IDC_ADVANCED, false},
+                                               {IDC_CLEAR_CACHE, true}}));
+  EXPECT_EQ(Text(IDC_USER_AGENT), kComposedDefault);
   EXPECT_EQ(Hint(), kStartHint) << "shown without any mouse movement";
   EXPECT_FALSE(tessaly::test::Exists(SettingsFile())) << "opening writes nothing";
 }
@@ -66,10 +78,10 @@ TEST_F(BrowserEmuPage, OpensOnAnEmptyFileWithTheDefaultsTheComposedUserAgentAndT
 TEST_F(BrowserEmuPage, LoadsWithTheScriptTypesSetBeforeItsWindowAndKeepsThemAfterwards) {
   Tessaly::Loaded().SetAdditionalData("PS8WebJS");
   Open();
-  EXPECT_EQ(Check(1043), 0);
-  EXPECT_FALSE(Enabled(1069));
+  EXPECT_EQ(Check(IDC_RESET_CONTEXT), 0);
+  EXPECT_FALSE(Enabled(IDC_CLEAR_CACHE));
   Tessaly::Loaded().SetAdditionalData("");
-  EXPECT_EQ(Check(1043), 0) << "a later list changes nothing loaded";
+  EXPECT_EQ(Check(IDC_RESET_CONTEXT), 0) << "a later list changes nothing loaded";
 }
 
 struct AvailabilityCase {
@@ -94,39 +106,39 @@ TEST_P(Availability, FollowsTheBoxesAndKeepsTheMarksOfWhatIsDisabled) {
 const AvailabilityCase kAvailabilityCases[] = {
     {"UncheckingTheCacheDisablesItsDependants",
      "[WEB]\nCacheHtmlPages=Yes\nCacheAlwaysCheckForNewerPages=Yes\n",
-     {1041},
-     {{1041, 0}, {1060, 1}, {1061, 1}},
-     {{1060, false}, {1061, false}, {1063, false}, {1069, true}}},
+     {IDC_SIMULATE_CACHE},
+     {{IDC_SIMULATE_CACHE, 0}, {IDC_CACHE_HTML_PAGES, 1}, {IDC_CHECK_NEWER_PAGES, 1}},
+     {{IDC_CACHE_HTML_PAGES, false}, {IDC_CHECK_NEWER_PAGES, false}, {IDC_ADVANCED, false}, {IDC_CLEAR_CACHE, true}}},
     {"CheckingTheCacheAgainBringsThemBack",
      "[WEB]\nCacheHtmlPages=Yes\n",
-     {1041, 1041},
-     {{1041, 1}, {1060, 1}},
-     {{1060, true}, {1061, true}, {1063, true}, {1069, true}}},
+     {IDC_SIMULATE_CACHE, IDC_SIMULATE_CACHE},
+     {{IDC_SIMULATE_CACHE, 1}, {IDC_CACHE_HTML_PAGES, 1}},
+     {{IDC_CACHE_HTML_PAGES, true}, {IDC_CHECK_NEWER_PAGES, true}, {IDC_ADVANCED, true}, {IDC_CLEAR_CACHE, true}}},
     {"CheckingCacheUrlsEnablesAdvanced",
      "",
-     {1060},
-     {{1060, 1}},
-     {{1060, true}, {1061, true}, {1063, true}, {1069, true}}},
+     {IDC_CACHE_HTML_PAGES},
+     {{IDC_CACHE_HTML_PAGES, 1}},
+     {{IDC_CACHE_HTML_PAGES, true}, {IDC_CHECK_NEWER_PAGES, true}, {IDC_ADVANCED, true}, {IDC_CLEAR_CACHE, true}}},
     {"UncheckingCacheUrlsDisablesAdvanced",
      "[WEB]\nCacheHtmlPages=Yes\n",
-     {1060},
-     {{1060, 0}},
-     {{1060, true}, {1061, true}, {1063, false}, {1069, true}}},
+     {IDC_CACHE_HTML_PAGES},
+     {{IDC_CACHE_HTML_PAGES, 0}},
+     {{IDC_CACHE_HTML_PAGES, true}, {IDC_CHECK_NEWER_PAGES, true}, {IDC_ADVANCED, false}, {IDC_CLEAR_CACHE, true}}},
     {"UncheckingNewUserDisablesClearCache",
      "",
-     {1043},
-     {{1043, 0}, {1069, 1}},
-     {{1060, true}, {1061, true}, {1063, false}, {1069, false}}},
+     {IDC_RESET_CONTEXT},
+     {{IDC_RESET_CONTEXT, 0}, {IDC_CLEAR_CACHE, 1}},
+     {{IDC_CACHE_HTML_PAGES, true}, {IDC_CHECK_NEWER_PAGES, true}, {IDC_ADVANCED, false}, {IDC_CLEAR_CACHE, false}}},
     {"StoredCacheOffStartsWithItsDependantsDisabled",
      "[WEB]\nSimulateCache=0\nCacheHtmlPages=Yes\n",
      {},
-     {{1041, 0}, {1060, 1}},
-     {{1060, false}, {1061, false}, {1063, false}, {1069, true}}},
+     {{IDC_SIMULATE_CACHE, 0}, {IDC_CACHE_HTML_PAGES, 1}},
+     {{IDC_CACHE_HTML_PAGES, false}, {IDC_CHECK_NEWER_PAGES, false}, {IDC_ADVANCED, false}, {IDC_CLEAR_CACHE, true}}},
     {"StoredNewUserOffStartsWithClearCacheDisabled",
      "[WEB]\nResetContext=False\nClearCacheForSimulateNewUser=False\n",
      {},
-     {{1043, 0}, {1069, 0}},
-     {{1060, true}, {1061, true}, {1063, false}, {1069, false}}},
+     {{IDC_RESET_CONTEXT, 0}, {IDC_CLEAR_CACHE, 0}},
+     {{IDC_CACHE_HTML_PAGES, true}, {IDC_CHECK_NEWER_PAGES, true}, {IDC_ADVANCED, false}, {IDC_CLEAR_CACHE, false}}},
 };
 INSTANTIATE_TEST_SUITE_P(Clicks, Availability, ::testing::ValuesIn(kAvailabilityCases), tessaly::test::CaseName());
 
@@ -160,7 +172,7 @@ const StoreCase kStoreCases[] = {
       {"ClearCacheForSimulateNewUser", "True"}}},
     {"DisabledDependantsKeepTheirMarks",
      "[WEB]\nCacheHtmlPages=Yes\nCacheAlwaysCheckForNewerPages=Yes\n",
-     {1041, 1043},
+     {IDC_SIMULATE_CACHE, IDC_RESET_CONTEXT},
      {{"SimulateCache", "0"},
       {"SearchForImages", "True"},
       {"ResetContext", "False"},
@@ -169,7 +181,7 @@ const StoreCase kStoreCases[] = {
       {"ClearCacheForSimulateNewUser", "True"}}},
     {"LenientlyReadValuesAreWrittenInTheirOwnPairs",
      "[WEB]\nSimulateCache=-1\nSearchForImages=7\nResetContext=true\nCacheHtmlPages=YES\n",
-     {1042},
+     {IDC_SEARCH_FOR_IMAGES},
      {{"SimulateCache", "1"},
       {"SearchForImages", "False"},
       {"ResetContext", "True"},
@@ -191,8 +203,13 @@ TEST_F(BrowserEmuPage, ClearedBoxesAreStoredAsOnButMakeNothingAvailable) {
   WriteSettings("[WEB]\nSimulateCache=0\nSearchForImages=False\nResetContext=False\n");
   Open();
   Tab().ClearControls();
-  EXPECT_EQ(Checks(), (std::map<int, int>{{1041, 2}, {1042, 2}, {1043, 2}, {1069, 2}, {1060, 2}, {1061, 2}}));
-  EXPECT_EQ(Text(1051), "");
+  EXPECT_EQ(Checks(), (std::map<int, int>{{IDC_SIMULATE_CACHE, 2},
+                                          {IDC_SEARCH_FOR_IMAGES, 2},
+                                          {IDC_RESET_CONTEXT, 2},
+                                          {IDC_CLEAR_CACHE, 2},
+                                          {IDC_CACHE_HTML_PAGES, 2},
+                                          {IDC_CHECK_NEWER_PAGES, 2}}));
+  EXPECT_EQ(Text(IDC_USER_AGENT), "");
   Tab().SaveSettings();
   EXPECT_EQ(StoredOptions(), (std::map<std::string, std::string>{{"SimulateCache", "1"},
                                                                  {"SearchForImages", "True"},
@@ -201,14 +218,14 @@ TEST_F(BrowserEmuPage, ClearedBoxesAreStoredAsOnButMakeNothingAvailable) {
                                                                  {"CacheHtmlPages", "Yes"},
                                                                  {"ClearCacheForSimulateNewUser", "True"}}));
   // A cleared box cycles through its three states; only checked makes the dependants available.
-  Click(1041);
-  Click(1041);
-  EXPECT_EQ(Check(1041), 1);
-  EXPECT_TRUE(Enabled(1060));
-  Click(1041);
-  EXPECT_EQ(Check(1041), 2);
-  EXPECT_FALSE(Enabled(1060));
-  EXPECT_FALSE(Enabled(1061));
+  Click(IDC_SIMULATE_CACHE);
+  Click(IDC_SIMULATE_CACHE);
+  EXPECT_EQ(Check(IDC_SIMULATE_CACHE), 1);
+  EXPECT_TRUE(Enabled(IDC_CACHE_HTML_PAGES));
+  Click(IDC_SIMULATE_CACHE);
+  EXPECT_EQ(Check(IDC_SIMULATE_CACHE), 2);
+  EXPECT_FALSE(Enabled(IDC_CACHE_HTML_PAGES));
+  EXPECT_FALSE(Enabled(IDC_CHECK_NEWER_PAGES));
 }
 
 struct DefaultsCase {
@@ -231,7 +248,7 @@ TEST_P(DefaultsOfTheTab, RestoreTheBoxesAndTheirAvailabilityAndWriteNothing) {
   Tab().SetDefaults();
   EXPECT_EQ(Checks(), c.checks);
   EXPECT_EQ(Enablement(), c.enabled);
-  EXPECT_EQ(Text(1051), "") << "the User-Agent is not the defaults' business";
+  EXPECT_EQ(Text(IDC_USER_AGENT), "") << "the User-Agent is not the defaults' business";
   EXPECT_EQ(ReadFile(SettingsFile()), before);
 }
 
@@ -239,18 +256,33 @@ const DefaultsCase kDefaultsCases[] = {
     {"PlainScript",
      "[WEB]\nSimulateCache=0\n",
      "",
-     {{1041, 1}, {1042, 1}, {1043, 1}, {1069, 1}, {1060, 0}, {1061, 0}},
-     {{1060, true}, {1061, true}, {1063, false}, {1069, true}}},
+     {{IDC_SIMULATE_CACHE, 1},
+      {IDC_SEARCH_FOR_IMAGES, 1},
+      {IDC_RESET_CONTEXT, 1},
+      {IDC_CLEAR_CACHE, 1},
+      {IDC_CACHE_HTML_PAGES, 0},
+      {IDC_CHECK_NEWER_PAGES, 0}},
+     {{IDC_CACHE_HTML_PAGES, true}, {IDC_CHECK_NEWER_PAGES, true}, {IDC_ADVANCED, false}, {IDC_CLEAR_CACHE, true}}},
     {"ListedScriptType",
      "[WEB]\nSimulateCache=0\n",
      "HTTP,WebAjax",
-     {{1041, 1}, {1042, 1}, {1043, 0}, {1069, 1}, {1060, 0}, {1061, 0}},
-     {{1060, true}, {1061, true}, {1063, false}, {1069, false}}},
+     {{IDC_SIMULATE_CACHE, 1},
+      {IDC_SEARCH_FOR_IMAGES, 1},
+      {IDC_RESET_CONTEXT, 0},
+      {IDC_CLEAR_CACHE, 1},
+      {IDC_CACHE_HTML_PAGES, 0},
+      {IDC_CHECK_NEWER_PAGES, 0}},
+     {{IDC_CACHE_HTML_PAGES, true}, {IDC_CHECK_NEWER_PAGES, true}, {IDC_ADVANCED, false}, {IDC_CLEAR_CACHE, false}}},
     {"RecentRecorder",
      "[WEB]\nWebRecorderVersion=4\n",
      "",
-     {{1041, 1}, {1042, 1}, {1043, 1}, {1069, 1}, {1060, 1}, {1061, 0}},
-     {{1060, true}, {1061, true}, {1063, true}, {1069, true}}},
+     {{IDC_SIMULATE_CACHE, 1},
+      {IDC_SEARCH_FOR_IMAGES, 1},
+      {IDC_RESET_CONTEXT, 1},
+      {IDC_CLEAR_CACHE, 1},
+      {IDC_CACHE_HTML_PAGES, 1},
+      {IDC_CHECK_NEWER_PAGES, 0}},
+     {{IDC_CACHE_HTML_PAGES, true}, {IDC_CHECK_NEWER_PAGES, true}, {IDC_ADVANCED, true}, {IDC_CLEAR_CACHE, true}}},
 };
 INSTANTIATE_TEST_SUITE_P(Scripts, DefaultsOfTheTab, ::testing::ValuesIn(kDefaultsCases), tessaly::test::CaseName());
 
@@ -334,56 +366,56 @@ TEST_P(HoveringOnTheTab, ShowsTheControlsPair650MillisecondsAfterThePointerCame)
   // Everything is made available and a first hint shown, so that any new one can be seen.
   WriteSettings("[WEB]\nCacheHtmlPages=Yes\n");
   Open();
-  ExpectHintAfterDwell(c.id == 1042 ? 1041 : 1042, c.id, c.hint);
+  ExpectHintAfterDwell(c.id == IDC_SEARCH_FOR_IMAGES ? IDC_SIMULATE_CACHE : IDC_SEARCH_FOR_IMAGES, c.id, c.hint);
 }
 
 const HoverCase kHoverCases[] = {
-    {"Change", 1040, "Change / Specify browser details such as browser type, version or language"},
-    {"SimulateCache", 1041,
+    {"Change", IDC_CHANGE_USER_AGENT, "Change / Specify browser details such as browser type, version or language"},
+    {"SimulateCache", IDC_SIMULATE_CACHE,
      "Simulate browser cache / Instructs the Emulant to simulate a browser with a cache. By default, cache simulation "
      "is enabled. If you disable this option, all Emulants emulate a browser with no cache available."},
-    {"Download", 1042,
+    {"Download", IDC_SEARCH_FOR_IMAGES,
      "Download non-HTML resources / Instructs Emulants to load graphic images when accessing a Web page during "
      "replay. When real users access a Web page, they wait for the images to load. Enable this option if you are "
      "trying to test the entire system, including end-user time. To increase performance and not emulate real users, "
      "disable this option."},
-    {"NewUser", 1043,
+    {"NewUser", IDC_RESET_CONTEXT,
      "Simulate a new user each iteration / Instructs Quillet to reset all HTTP contexts between iterations to their "
      "states at the end of the init section. This allows the Emulant to more accurately emulate a new user beginning "
      "a browsing session. This option is enabled by default."},
-    {"CacheUrlsTitleHasTheHigherId", 1060,
+    {"CacheUrlsTitleHasTheHigherId", IDC_CACHE_HTML_PAGES,
      "Cache URLs requiring content (HTMLs) / Instructs the browser to cache URL content (e.g. for HTML parsing, "
      "verification, or correlation). Other URLs are cached without content in order to reduce memory footprint. "
      "Click on Advanced to define URLs other than HTMLs that require content."},
-    {"CheckNewer", 1061,
+    {"CheckNewer", IDC_CHECK_NEWER_PAGES,
      "Check for newer resources when simulating browser cache / Instructs the browser to check for newer resources "
      "than those stored in the cache for the specified URL. This is done by adding the If-Modified-Since attribute to "
      "the header. By default, browsers do not automatically check for newer resources."},
-    {"Advanced", 1063,
+    {"Advanced", IDC_ADVANCED,
      "Advanced / Use this option to be able to specify content types of URLs that require content in addition to "
      "HTML pages, e.g. for verification or correlation."},
-    {"ClearCache", 1069,
+    {"ClearCache", IDC_CLEAR_CACHE,
      "Clear cache on each iteration / Check this box when each iteration simulates a user freshly visiting the site.  "
      "Uncheck this box when each iteration simulates a user that has recently visited the site, so that the browser "
      "still retains pages from prior visits (using cached pages from previous iterations)"},
-    {"UserAgentBox", 1051, kStartHint},
+    {"UserAgentBox", IDC_USER_AGENT, kStartHint},
     {"Background", 0, kStartHint},
-    {"HintPanel", 1059, kStartHint},
+    {"HintPanel", IDC_HINT_TEXT, kStartHint},
 };
 INSTANTIATE_TEST_SUITE_P(Controls, HoveringOnTheTab, ::testing::ValuesIn(kHoverCases), tessaly::test::CaseName());
 
 TEST_F(BrowserEmuPage, CrossingControlsShowsOnlyTheLastOneAndStayingRequestsNothingNew) {
   Open();
-  Hover(1041);
+  Hover(IDC_SIMULATE_CACHE);
   Wait(300);
-  Hover(1042);
+  Hover(IDC_SEARCH_FOR_IMAGES);
   Wait(400);
   EXPECT_EQ(Hint(), kStartHint) << "1041 was left before its hint was due";
   Wait(250);
   EXPECT_EQ(Hint().substr(0, 30), "Download non-HTML resources / ");
-  Hover(1043);
+  Hover(IDC_RESET_CONTEXT);
   Wait(400);
-  Hover(1043);
+  Hover(IDC_RESET_CONTEXT);
   Wait(250);
   EXPECT_EQ(Hint().substr(0, 37), "Simulate a new user each iteration / ") << "moving within 1043 kept its delay";
 }
@@ -411,7 +443,7 @@ TEST_F(BrowserEmuPage, TwoPagesWorkOnTheirOwnFilesAndLeavingOneIsAllowed) {
   CPropertyPage* other = Tessaly::Loaded().CreateTab(otherFile.c_str(), nullptr, nullptr);
   ASSERT_NE(other, nullptr);
   Sheet().AddPage(other);
-  Click(1041);
+  Click(IDC_SIMULATE_CACHE);
   EXPECT_TRUE(Sheet().SetActivePage(1)) << "the tab never refuses to be left";
   EXPECT_NE(other->m_hWnd, nullptr);
   Tab().SaveSettings();

@@ -9,16 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
+#include "resources/resource_ids.h"
 #include "tests/pages/page_fixture.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using platform::window::input::Outcome;
 using tessaly::test::PageTest;
@@ -37,7 +40,7 @@ const std::vector<std::string> kPlatforms =
         ? std::vector<std::string>{"Kestrix", "Linux", "SunOs", "Win32", "Windows", "WinNT", "WinXP"}
         : std::vector<std::string>{"Kestrix",      "Linux",     "SunOs",         "Win32", "Windows", "Windows 2003",
                                    "Windows 2008", "Windows 7", "Windows Vista", "WinNT", "WinXP"};
-constexpr int kLists[] = {1052, 1053, 1054, 1055};
+constexpr int kLists[] = {IDC_BROWSER_TYPE, IDC_BROWSER_VERSION, IDC_BROWSER_PLATFORM, IDC_BROWSER_LANGUAGE};
 
 class UserAgentDialog : public PageTest {
  protected:
@@ -49,7 +52,8 @@ class UserAgentDialog : public PageTest {
   // Runs the dialog from the tab with the steps given so far; what it ended with.
   INT_PTR Run() {
     ModalEnd end(m_nResult);
-    Click(1040);
+    const platform::Attachment attached = platform::Attach(end);
+    Click(IDC_CHANGE_USER_AGENT);
     return m_nResult;
   }
   static UINT Template(HWND dialog) { return platform::window::DialogTemplateId(dialog); }
@@ -61,12 +65,9 @@ class UserAgentDialog : public PageTest {
   }
 
  private:
-  struct ModalEnd final : platform::window::WindowObserver {
-    explicit ModalEnd(INT_PTR& result) : m_result(result) {
-      m_result = -1;
-      platform::window::AddObserver(this);
-    }
-    ~ModalEnd() override { platform::window::RemoveObserver(this); }
+  // Keeps the result of the User-Agent dialog's modal run.
+  struct ModalEnd final : platform::FrontEnd {
+    explicit ModalEnd(INT_PTR& result) : m_result(result) { m_result = -1; }
     ModalEnd(const ModalEnd&) = delete;
     ModalEnd& operator=(const ModalEnd&) = delete;
     void OnModalEnd(HWND, UINT templateId, INT_PTR result) override {
@@ -80,40 +81,40 @@ class UserAgentDialog : public PageTest {
 TEST_F(UserAgentDialog, OpensOnAFileWithoutItsKeysInTheCustomCaseAndCancelWritesNothing) {
   Languages("de;German\nen-us;English (United States)\n");
   Open();
-  const std::string shown = Text(1051);
+  const std::string shown = Text(IDC_USER_AGENT);
   Steps().Then([&](HWND dialog) {
     EXPECT_EQ(Template(dialog), 150u);
-    EXPECT_EQ(Check(1058), 1);
-    EXPECT_EQ(Check(1057), 0);
-    EXPECT_EQ(Text(1056), kDefaultCustom);
-    EXPECT_TRUE(Enabled(1056));
+    EXPECT_EQ(Check(IDC_USE_CUSTOM), 1);
+    EXPECT_EQ(Check(IDC_USE_BROWSER), 0);
+    EXPECT_EQ(Text(IDC_CUSTOM_USER_AGENT), kDefaultCustom);
+    EXPECT_TRUE(Enabled(IDC_CUSTOM_USER_AGENT));
     for (int id : kLists) EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_EQ(Entries(1052), kBrowsers);
-    EXPECT_EQ(Text(1052), "Microsoft Internet Explorer");
-    EXPECT_EQ(Entries(1053), kExplorerVersions);
-    EXPECT_EQ(Text(1053), "6.0");
-    EXPECT_EQ(Entries(1054), kPlatforms);
-    EXPECT_EQ(Text(1054), "Windows");
-    EXPECT_EQ(Entries(1055), (std::vector<std::string>{"English (United States)", "German"}));
-    EXPECT_EQ(Text(1055), "") << "no line has the code None";
+    EXPECT_EQ(Entries(IDC_BROWSER_TYPE), kBrowsers);
+    EXPECT_EQ(Text(IDC_BROWSER_TYPE), "Microsoft Internet Explorer");
+    EXPECT_EQ(Entries(IDC_BROWSER_VERSION), kExplorerVersions);
+    EXPECT_EQ(Text(IDC_BROWSER_VERSION), "6.0");
+    EXPECT_EQ(Entries(IDC_BROWSER_PLATFORM), kPlatforms);
+    EXPECT_EQ(Text(IDC_BROWSER_PLATFORM), "Windows");
+    EXPECT_EQ(Entries(IDC_BROWSER_LANGUAGE), (std::vector<std::string>{"English (United States)", "German"}));
+    EXPECT_EQ(Text(IDC_BROWSER_LANGUAGE), "") << "no line has the code None";
     Click(2);
   });
   EXPECT_EQ(Run(), IDCANCEL);
-  EXPECT_EQ(Text(1051), shown);
+  EXPECT_EQ(Text(IDC_USER_AGENT), shown);
   EXPECT_FALSE(tessaly::test::Exists(SettingsFile()));
 }
 
 TEST_F(UserAgentDialog, RadioButtonsSwitchBetweenTheListsAndTheCustomText) {
   Open();
   Steps().Then([&](HWND) {
-    Click(1057);
+    Click(IDC_USE_BROWSER);
     for (int id : kLists) EXPECT_TRUE(Enabled(id)) << id;
-    EXPECT_FALSE(Enabled(1056));
-    EXPECT_EQ(Check(1058), 0);
-    Click(1058);
+    EXPECT_FALSE(Enabled(IDC_CUSTOM_USER_AGENT));
+    EXPECT_EQ(Check(IDC_USE_CUSTOM), 0);
+    Click(IDC_USE_CUSTOM);
     for (int id : kLists) EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_TRUE(Enabled(1056));
-    EXPECT_EQ(Text(1056), kDefaultCustom) << "a disabled box keeps its text";
+    EXPECT_TRUE(Enabled(IDC_CUSTOM_USER_AGENT));
+    EXPECT_EQ(Text(IDC_CUSTOM_USER_AGENT), kDefaultCustom) << "a disabled box keeps its text";
   });
   Run();
 }
@@ -125,12 +126,12 @@ TEST_F(UserAgentDialog, ChoosingABrowserOffersItsVersionsAndChoosesTheFirst) {
       kEarlier ? std::vector<std::string>{"1.5.0.6", "1.5.0.4", "1.5", "1.0.7", "1.0.6", "1.0"}
                : std::vector<std::string>{"15.0.860.0", "14.0.794.0"};
   Steps().Then([&](HWND) {
-    Click(1057);
-    Choose(1052, other);
-    EXPECT_EQ(Entries(1053), otherVersions);
-    EXPECT_EQ(Text(1053), otherVersions[0]);
-    Choose(1052, "Microsoft Internet Explorer");
-    EXPECT_EQ(Text(1053), kExplorerVersions[0]) << "not the version chosen before";
+    Click(IDC_USE_BROWSER);
+    Choose(IDC_BROWSER_TYPE, other);
+    EXPECT_EQ(Entries(IDC_BROWSER_VERSION), otherVersions);
+    EXPECT_EQ(Text(IDC_BROWSER_VERSION), otherVersions[0]);
+    Choose(IDC_BROWSER_TYPE, "Microsoft Internet Explorer");
+    EXPECT_EQ(Text(IDC_BROWSER_VERSION), kExplorerVersions[0]) << "not the version chosen before";
   });
   Run();
 }
@@ -139,11 +140,11 @@ TEST_F(UserAgentDialog, OkInTheCustomCaseHandsTheTypedTextToTheTab) {
   WriteSettings("[WEB]\nBrowserType=Mozilla Firefox 5.0\n");
   Open();
   Steps().Then([&](HWND) {
-    Type(1056, "Agent/1.0 (custom)");
+    Type(IDC_CUSTOM_USER_AGENT, "Agent/1.0 (custom)");
     Click(1);
   });
   EXPECT_EQ(Run(), IDOK);
-  EXPECT_EQ(Text(1051), "Agent/1.0 (custom)");
+  EXPECT_EQ(Text(IDC_USER_AGENT), "Agent/1.0 (custom)");
   EXPECT_EQ(Stored("BrowserType"), "<missing>");
   EXPECT_EQ(Stored("CustomUserAgent"), "Agent/1.0 (custom)");
   EXPECT_EQ(Stored("UseCustomAgent"), "1");
@@ -155,11 +156,11 @@ TEST_F(UserAgentDialog, OkInTheCustomCaseHandsTheTypedTextToTheTab) {
 TEST_F(UserAgentDialog, OkWithAnEmptyCustomTextShowsAnEmptyUserAgent) {
   Open();
   Steps().Then([&](HWND) {
-    Type(1056, "");
+    Type(IDC_CUSTOM_USER_AGENT, "");
     Click(1);
   });
   EXPECT_EQ(Run(), IDOK);
-  EXPECT_EQ(Text(1051), "");
+  EXPECT_EQ(Text(IDC_USER_AGENT), "");
   EXPECT_EQ(Stored("CustomUserAgent"), "");
   EXPECT_EQ(Stored("UseCustomAgent"), "1");
 }
@@ -169,18 +170,18 @@ TEST_F(UserAgentDialog, OkInTheComposedCaseStoresAndShowsTheComposedUserAgent) {
   Open();
   const char* version = kEarlier ? "1.5.0.6" : "5.0";
   Steps().Then([&](HWND) {
-    Click(1057);
-    Choose(1052, "Mozilla Firefox");
-    Choose(1053, version);
-    Choose(1054, "WinXP");
-    Choose(1055, "German");
+    Click(IDC_USE_BROWSER);
+    Choose(IDC_BROWSER_TYPE, "Mozilla Firefox");
+    Choose(IDC_BROWSER_VERSION, version);
+    Choose(IDC_BROWSER_PLATFORM, "WinXP");
+    Choose(IDC_BROWSER_LANGUAGE, "German");
     Click(1);
   });
   EXPECT_EQ(Run(), IDOK);
   const std::string composed =
       kEarlier ? "Mozilla/5.0 (Windows; U; Windows NT 5.1; de; rv:1.8.0.6) Gecko/20060728 Firefox/1.5.0.6"
                : "Mozilla/5.0 (Windows NT 5.1; rv:5.0; de) Gecko/20110619 Firefox/5.0";
-  EXPECT_EQ(Text(1051), composed);
+  EXPECT_EQ(Text(IDC_USER_AGENT), composed);
   EXPECT_EQ(Stored("BrowserUserAgent"), composed);
   EXPECT_EQ(Stored("BrowserLanguage"), "de");
   EXPECT_EQ(Stored("BrowserVer"), version);
@@ -203,10 +204,10 @@ TEST_P(Refusal, ShowsTheLibrarysMessageKeepsTheDialogOpenAndLeavesTheKeysWritten
   const RefusalCase& c = GetParam();
   WriteSettings(c.settings);
   Open();
-  const std::string shown = Text(1051);
+  const std::string shown = Text(IDC_USER_AGENT);
   Steps().Then([&](HWND) {
-    Click(1057);
-    if (c.platform) Choose(1054, c.platform);
+    Click(IDC_USE_BROWSER);
+    if (c.platform) Choose(IDC_BROWSER_PLATFORM, c.platform);
     Click(1);
   });
   Steps().Then([&](HWND dialog) {
@@ -223,7 +224,7 @@ TEST_P(Refusal, ShowsTheLibrarysMessageKeepsTheDialogOpenAndLeavesTheKeysWritten
     Click(2);
   });
   EXPECT_EQ(Run(), IDCANCEL);
-  EXPECT_EQ(Text(1051), shown);
+  EXPECT_EQ(Text(IDC_USER_AGENT), shown);
 }
 
 const std::string kNotSupported =
@@ -245,9 +246,9 @@ TEST_F(UserAgentDialog, OkThatCannotWriteTheFileSaysSoAndKeepsTheDialogOpen) {
   const std::string file = Folder() / "gone/script.cfg";
   UseSettingsFile(file);
   Open();
-  const std::string shown = Text(1051);
+  const std::string shown = Text(IDC_USER_AGENT);
   Steps().Then([&](HWND) {
-    Type(1056, "Agent/2.0");
+    Type(IDC_CUSTOM_USER_AGENT, "Agent/2.0");
     Click(1);
   });
   Steps().Then([&](HWND dialog) {
@@ -258,14 +259,14 @@ TEST_F(UserAgentDialog, OkThatCannotWriteTheFileSaysSoAndKeepsTheDialogOpen) {
     Click(2);
   });
   EXPECT_EQ(Run(), IDCANCEL);
-  EXPECT_EQ(Text(1051), shown);
+  EXPECT_EQ(Text(IDC_USER_AGENT), shown);
 }
 
 TEST_F(UserAgentDialog, HelpKeyAsksForTheDialogsTopicWhereverTheFocusIs) {
   Open();
   Steps().Then([&](HWND dialog) {
-    Click(1058);
-    SetFocus(Control(1056));
+    Click(IDC_USE_CUSTOM);
+    SetFocus(Control(IDC_CUSTOM_USER_AGENT));
     EXPECT_EQ(platform::window::input::Key(dialog, VK_F1, {}), Outcome::Done);
     EXPECT_EQ(Template(platform::window::ActiveModalDialog()), 150u);
   });

@@ -7,18 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/text/code_page.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
-#include "settings/edition.h"
+#include "resources/resource_ids.h"
 #include "tests/pages/page_fixture.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using platform::window::input::Outcome;
 using tessaly::test::HoverCase;
@@ -35,21 +38,21 @@ class ContentTypesDialog : public PageTest {
  protected:
   void Run(const char* protocol = "HTTP") {
     if (!Page()) Open(protocol);
-    Click(1063);
+    Click(IDC_ADVANCED);
   }
   void AddItem(const char* text, int state) {
-    EXPECT_EQ(platform::window::input::ListAdd(Control(1068), text, state), Outcome::Done);
+    EXPECT_EQ(platform::window::input::ListAdd(Control(IDC_CONTENT_TYPE_LIST), text, state), Outcome::Done);
   }
   void SetItem(int index, int state) {
-    EXPECT_EQ(platform::window::input::ListSet(Control(1068), index, state), Outcome::Done);
+    EXPECT_EQ(platform::window::input::ListSet(Control(IDC_CONTENT_TYPE_LIST), index, state), Outcome::Done);
   }
   // The list in use: box checked, list enabled, "&Restore List" enabled.
   void ExpectInUse(bool inUse) const {
-    EXPECT_EQ(Check(1064), inUse ? 1 : 0);
-    EXPECT_EQ(Enabled(1068), inUse);
-    EXPECT_EQ(Enabled(1066), inUse);
+    EXPECT_EQ(Check(IDC_SPECIFY_TYPES), inUse ? 1 : 0);
+    EXPECT_EQ(Enabled(IDC_CONTENT_TYPE_LIST), inUse);
+    EXPECT_EQ(Enabled(IDC_RESTORE_LIST), inUse);
     if (!inUse) {
-      EXPECT_EQ(ListItems(1068), Items{});
+      EXPECT_EQ(ListItems(IDC_CONTENT_TYPE_LIST), Items{});
     }
   }
 };
@@ -59,8 +62,8 @@ TEST_F(ContentTypesDialog, OpensOutOfUseWithoutKeysAndOkWritesTheDefaults) {
   Steps().Then([&](HWND dialog) {
     EXPECT_EQ(platform::window::DialogTemplateId(dialog), 151u);
     ExpectInUse(false);
-    EXPECT_EQ(platform::window::CheckListCaption(Control(1068)), u"Content Types");
-    EXPECT_EQ(platform::window::CheckListOption(Control(1068)), 32);
+    EXPECT_EQ(platform::window::CheckListCaption(Control(IDC_CONTENT_TYPE_LIST)), u"Content Types");
+    EXPECT_EQ(platform::window::CheckListOption(Control(IDC_CONTENT_TYPE_LIST)), 32);
     EXPECT_EQ(Hint(), kStartHint);
     Click(1);
   });
@@ -75,15 +78,15 @@ TEST_F(ContentTypesDialog, CheckingShowsTheStoredListAndEditsSurviveSwitchingOff
   const std::string before = ReadFile(SettingsFile());
   Steps().Then([&](HWND) {
     ExpectInUse(false);
-    Click(1064);
+    Click(IDC_SPECIFY_TYPES);
     ExpectInUse(true);
-    EXPECT_EQ(ListItems(1068), (Items{{"text/xml", 16}, {"image/png", 0}}));
+    EXPECT_EQ(ListItems(IDC_CONTENT_TYPE_LIST), (Items{{"text/xml", 16}, {"image/png", 0}}));
     SetItem(0, 0);
     AddItem("application/json", 16);
-    Click(1064);
+    Click(IDC_SPECIFY_TYPES);
     ExpectInUse(false);
-    Click(1064);
-    EXPECT_EQ(ListItems(1068), (Items{{"text/xml", 0}, {"image/png", 0}, {"application/json", 16}}));
+    Click(IDC_SPECIFY_TYPES);
+    EXPECT_EQ(ListItems(IDC_CONTENT_TYPE_LIST), (Items{{"text/xml", 0}, {"image/png", 0}, {"application/json", 16}}));
     Click(2);
   });
   Run();
@@ -95,9 +98,9 @@ TEST_F(ContentTypesDialog, UseDefaultsTakesTheListOutOfUseAndKeepsItForLater) {
   Steps().Then([&](HWND) {
     ExpectInUse(true);
     AddItem("b", 0);
-    Click(1065);
+    Click(IDC_USE_DEFAULTS);
     ExpectInUse(false);
-    Click(1065);  // out of use already: nothing happens
+    Click(IDC_USE_DEFAULTS);  // out of use already: nothing happens
     ExpectInUse(false);
     Click(1);
   });
@@ -128,8 +131,8 @@ TEST_P(RestoringTheList, ShowsTheDefaultTypesUncheckedAndCancelLeavesTheFileAsIt
   const std::string before = ReadFile(SettingsFile());
   Steps().Then([&](HWND) {
     AddItem("c", 16);
-    Click(1066);
-    EXPECT_EQ(ListItems(1068), (Items{{"text/xml", 0}, {"text/plain", 0}}));
+    Click(IDC_RESTORE_LIST);
+    EXPECT_EQ(ListItems(IDC_CONTENT_TYPE_LIST), (Items{{"text/xml", 0}, {"text/plain", 0}}));
     ExpectInUse(true);
     Click(2);
   });
@@ -145,7 +148,7 @@ TEST_F(ContentTypesDialog, OkThatCannotWriteTheFileSaysSoAndKeepsTheDialogOpen) 
   UseSettingsFile(file);
   Open();
   // Without a file the recorder version is 0, so "Cache URLs" is off at first.
-  Click(1060);
+  Click(IDC_CACHE_HTML_PAGES);
   Steps().Then([&](HWND) { Click(1); });
   Steps().Then([&](HWND dialog) {
     ASSERT_EQ(MessageBoxes().size(), 1u);
@@ -161,20 +164,23 @@ class HoveringInTheDialog : public ContentTypesDialog, public ::testing::WithPar
 TEST_P(HoveringInTheDialog, ShowsTheControlsPair650MillisecondsAfterThePointerCame) {
   const HoverCase& c = GetParam();
   WriteSettings("[WEB]\nCacheHtmlPages=Yes\nIgnoreContentCachingTypes=0\n");
-  Steps().Then([&](HWND) { ExpectHintAfterDwell(c.id == 1065 ? 1066 : 1065, c.id, c.hint); });
+  Steps().Then([&](HWND) {
+    ExpectHintAfterDwell(c.id == IDC_USE_DEFAULTS ? IDC_RESTORE_LIST : IDC_USE_DEFAULTS, c.id, c.hint);
+  });
   Run();
 }
 
 const std::string kListHint = "Content types / Add and enable content types that define URLs requiring content.";
 
 const HoverCase kHoverCases[] = {
-    {"SpecifyTypes", 1064,
+    {"SpecifyTypes", IDC_SPECIFY_TYPES,
      "Specify URLs requiring content in addition to HTML pages / Check this option to be able to specify content "
      "types of URLs  that require content in addition to HTML pages, e.g. for verification or correlation."},
-    {"UseDefaults", 1065, "Use Defaults / Disable content types list, i.e. save content only for HTML pages."},
-    {"RestoreList", 1066,
+    {"UseDefaults", IDC_USE_DEFAULTS,
+     "Use Defaults / Disable content types list, i.e. save content only for HTML pages."},
+    {"RestoreList", IDC_RESTORE_LIST,
      "Restore List / Reset the current content types list to a corresponding list of default content type filters."},
-    {"TheList", 1068, kListHint},
+    {"TheList", IDC_CONTENT_TYPE_LIST, kListHint},
     {"TheListsInnerWindow", 105, kListHint},
     {"Ok", 1, kStartHint},
     {"Background", 0, kStartHint},

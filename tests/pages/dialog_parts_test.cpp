@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
-#include <queue>
 #include <string>
 #include <string_view>
 
@@ -20,10 +18,14 @@
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
 #include "resources/library_resources.h"
+#include "resources/resource_ids.h"
 #include "tests/platform/window_test_support.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using platform::DialogControl;
 using platform::DialogTemplate;
@@ -40,13 +42,13 @@ constexpr DialogControl kListsControls[] = {
 
 // The content types dialog's template without the check-list control.
 constexpr DialogControl kNoListControls[] = {
-    {1064, "Button", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, "&Specify", 37, 14, 199, 10},
+    {IDC_SPECIFY_TYPES, "Button", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, "&Specify", 37, 14, 199, 10},
     {IDOK, "Button", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "OK", 241, 9, 50, 14},
     {IDCANCEL, "Button", WS_VISIBLE | WS_TABSTOP, "Cancel", 241, 26, 50, 14},
-    {1035, "Button", WS_VISIBLE | BS_GROUPBOX, "Help Title", 7, 120, 284, 45},
-    {1059, "Static", WS_VISIBLE, "", 11, 129, 273, 34},
-    {1065, "Button", WS_VISIBLE | WS_TABSTOP, "&Use Defaults", 241, 69, 50, 14},
-    {1066, "Button", WS_VISIBLE | WS_TABSTOP, "&Restore List", 241, 51, 50, 14},
+    {IDC_HINT_TITLE, "Button", WS_VISIBLE | BS_GROUPBOX, "Help Title", 7, 120, 284, 45},
+    {IDC_HINT_TEXT, "Static", WS_VISIBLE, "", 11, 129, 273, 34},
+    {IDC_USE_DEFAULTS, "Button", WS_VISIBLE | WS_TABSTOP, "&Use Defaults", 241, 69, 50, 14},
+    {IDC_RESTORE_LIST, "Button", WS_VISIBLE | WS_TABSTOP, "&Restore List", 241, 51, 50, 14},
 };
 
 constexpr DialogTemplate kTemplates[] = {
@@ -55,21 +57,6 @@ constexpr DialogTemplate kTemplates[] = {
      8, ANSI_CHARSET, 298, 172, kNoListControls},
 };
 const platform::ResourceModule kTestModule{"test-templates", {}, kTemplates};
-
-class Steps final : public platform::window::InputSource {
- public:
-  void Then(std::function<void(HWND)> step) { m_steps.push(std::move(step)); }
-  bool WaitForInput() override {
-    if (m_steps.empty()) return false;
-    auto step = std::move(m_steps.front());
-    m_steps.pop();
-    step(platform::window::ActiveModalDialog());
-    return true;
-  }
-
- private:
-  std::queue<std::function<void(HWND)>> m_steps;
-};
 
 class DialogParts : public tessaly::test::WindowTest {
  protected:
@@ -80,7 +67,6 @@ class DialogParts : public tessaly::test::WindowTest {
     platform::JoinResourceChain(tessaly::res::LibraryModule());
     m_frame = Top(WS_OVERLAPPED | WS_VISIBLE);
     AfxGetThread()->m_pMainWnd = CWnd::FromHandle(m_frame);
-    platform::window::SetInputSource(&m_steps);
   }
   void TearDown() override {
     AfxGetThread()->m_pMainWnd = nullptr;
@@ -100,7 +86,7 @@ class DialogParts : public tessaly::test::WindowTest {
   TempDir m_folder;
   std::string m_file = m_folder / "script.cfg";
   HWND m_frame = nullptr;
-  Steps m_steps;
+  tessaly::test::RecordingFrontEnd m_steps;
 };
 
 // A dialog of two drop-down lists, without a modal loop.
@@ -150,14 +136,14 @@ TEST_F(DialogParts, ContentTypesDialogWithoutItsListStillSwitchesAndWritesTheLis
   WriteFile(m_file, "[WEB]\nKeepNonTextMimeTypeForQuillet=a;1;b\nIgnoreContentCachingTypes=0\n");
   CContentTypes dialog(m_file.c_str(), "HTTP");
   m_steps.Then([&](HWND shown) {
-    EXPECT_EQ(IsDlgButtonChecked(shown, 1064), 1u);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(shown, 1066)));
-    Click(shown, 1064);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(shown, 1066)));
-    Click(shown, 1064);
-    Click(shown, 1065);
-    EXPECT_EQ(IsDlgButtonChecked(shown, 1064), 0u);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(shown, 1066)));
+    EXPECT_EQ(IsDlgButtonChecked(shown, IDC_SPECIFY_TYPES), 1u);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(shown, IDC_RESTORE_LIST)));
+    Click(shown, IDC_SPECIFY_TYPES);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(shown, IDC_RESTORE_LIST)));
+    Click(shown, IDC_SPECIFY_TYPES);
+    Click(shown, IDC_USE_DEFAULTS);
+    EXPECT_EQ(IsDlgButtonChecked(shown, IDC_SPECIFY_TYPES), 0u);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(shown, IDC_RESTORE_LIST)));
     Click(shown, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);

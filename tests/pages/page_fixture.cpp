@@ -5,19 +5,23 @@
 #include <filesystem>
 
 #include "platform/afx/win_thread.h"
+#include "platform/context/layer_context.h"
 #include "platform/process/module_path.h"
 #include "platform/profile/profile.h"
 #include "platform/text/code_page.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
+#include "resources/resource_ids.h"
 #include "tests/platform/window_test_support.h"
 
 namespace tessaly::test {
 
 namespace {
+
+using namespace tessaly::res;
 const std::string kLibrary = std::string(TESSALY_BINARY_DIR) + "/lib/libTessaly.so";
-}
+}  // namespace
 
 Tessaly& Tessaly::Loaded() {
   // Never unloaded: the library stays as long as anything it made may still be around.
@@ -31,14 +35,6 @@ Tessaly::Tessaly() : m_handle(::dlopen(kLibrary.c_str(), RTLD_NOW | RTLD_LOCAL))
   m_setAdditionalData = reinterpret_cast<decltype(m_setAdditionalData)>(::dlsym(m_handle, "SetAdditionalData"));
 }
 
-bool ModalSteps::WaitForInput() {
-  if (m_steps.empty()) return false;
-  auto step = std::move(m_steps.front());
-  m_steps.pop();
-  step(platform::window::ActiveModalDialog());
-  return true;
-}
-
 void PageTest::SetUp() {
   ASSERT_TRUE(Tessaly::Loaded().Ready());
   RegisterWindowClass(kRecorderClass, RecordingProc);
@@ -48,12 +44,7 @@ void PageTest::SetUp() {
   std::filesystem::create_directories(m_folder / "bin");
   // The host lies in bin/ of the installation: the language file and the help are found from it.
   platform::process::SetExecutablePath(m_folder / "bin/host");
-  platform::window::SetMessageBoxPresenter(this);
-  platform::window::SetInputSource(&m_steps);
-  platform::process::SetSpawnObserver(
-      [this](const platform::process::SpawnRecord& spawn) { m_spawns.push_back(spawn); });
-  platform::help::SetHtmlHelpObserver(
-      [this](const platform::help::HtmlHelpRecord& request) { m_compiledHelp.push_back(request); });
+  m_front.messageBoxAnswer = IDOK;
   m_frame = CreateWindowExA(0, kRecorderClass, "Run-time settings", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 900, 700, nullptr,
                             0, nullptr);
   AfxGetThread()->m_pMainWnd = CWnd::FromHandle(m_frame);
@@ -66,12 +57,8 @@ void PageTest::TearDown() {
   AfxGetThread()->m_pMainWnd = nullptr;
   DestroyWindow(m_frame);
   Tessaly::Loaded().SetAdditionalData("");
-  platform::help::SetHtmlHelpObserver({});
-  platform::process::SetSpawnObserver({});
-  platform::window::SetInputSource(nullptr);
-  platform::window::SetMessageBoxPresenter(nullptr);
-  platform::process::SetExecutablePath("");
-  EXPECT_TRUE(m_steps.Done()) << "steps left that the dialog never asked for";
+  platform::ResetLayerContext();
+  EXPECT_TRUE(m_front.StepsDone()) << "steps left that the dialog never asked for";
   EXPECT_EQ(platform::window::LiveWindowCount(), m_windowsBefore) << "windows left behind";
 }
 
@@ -125,7 +112,7 @@ std::vector<std::pair<std::string, int>> PageTest::ListItems(int checkListId) co
   return items;
 }
 
-std::string PageTest::Hint() const { return Text(1035) + " / " + Text(1059); }
+std::string PageTest::Hint() const { return Text(IDC_HINT_TITLE) + " / " + Text(IDC_HINT_TEXT); }
 
 void PageTest::Click(int id) {
   ASSERT_EQ(platform::window::input::Click(Control(id)), platform::window::input::Outcome::Done) << id;
@@ -154,11 +141,6 @@ std::string PageTest::Stored(const char* key) const {
   char value[1024];
   GetPrivateProfileStringA("WEB", key, "<missing>", value, sizeof value, m_settingsFile.c_str());
   return value;
-}
-
-int PageTest::Present(HWND, std::string_view text, std::string_view, UINT, UINT helpId) {
-  m_messageBoxes.push_back({std::string(text), helpId});
-  return IDOK;
 }
 
 }  // namespace tessaly::test

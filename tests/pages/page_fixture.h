@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -17,8 +15,7 @@
 #include "platform/afx/property_sheet.h"
 #include "platform/help/html_help.h"
 #include "platform/process/process.h"
-#include "platform/window/message_loop.h"
-#include "platform/window/observer.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/temp_dir.h"
 
 namespace tessaly::test {
@@ -41,18 +38,6 @@ class Tessaly {
   void (*m_setAdditionalData)(int, int, const char*) = nullptr;
 };
 
-// What a user does inside a modal dialog, one step each time the dialog waits for input. When
-// the steps run out, the dialog is cancelled as a user leaving it would.
-class ModalSteps final : public platform::window::InputSource {
- public:
-  void Then(std::function<void(HWND dialog)> step) { m_steps.push(std::move(step)); }
-  bool WaitForInput() override;
-  bool Done() const { return m_steps.empty(); }
-
- private:
-  std::queue<std::function<void(HWND)>> m_steps;
-};
-
 // A control the pointer comes onto, and the hint it shows.
 struct HoverCase {
   const char* name;
@@ -60,12 +45,9 @@ struct HoverCase {
   std::string hint;
 };
 
-struct ShownMessageBox {
-  std::string text;
-  UINT helpId;
-};
+using ShownMessageBox = RecordingFrontEnd::MessageBox;
 
-class PageTest : public ::testing::Test, private platform::window::MessageBoxPresenter {
+class PageTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -105,23 +87,20 @@ class PageTest : public ::testing::Test, private platform::window::MessageBoxPre
   // The settings file's value, or "<missing>".
   std::string Stored(const char* key) const;
 
-  ModalSteps& Steps() { return m_steps; }
-  const std::vector<ShownMessageBox>& MessageBoxes() const { return m_messageBoxes; }
-  const std::vector<platform::process::SpawnRecord>& Spawns() const { return m_spawns; }
-  const std::vector<platform::help::HtmlHelpRecord>& CompiledHelp() const { return m_compiledHelp; }
+  // What a user does inside a modal dialog, one step each time the dialog waits for input.
+  RecordingFrontEnd& Steps() { return m_front; }
+  const std::vector<ShownMessageBox>& MessageBoxes() const { return m_front.messageBoxes; }
+  const std::vector<platform::process::SpawnRecord>& Spawns() const { return m_front.spawns; }
+  const std::vector<platform::help::HtmlHelpRecord>& CompiledHelp() const { return m_front.htmlHelp; }
 
  private:
-  int Present(HWND owner, std::string_view text, std::string_view caption, UINT type, UINT helpId) override;
-
+  // Message boxes are answered OK.
+  RecordingFrontEnd m_front;
   TempDir m_folder;
   std::string m_settingsFile;
   HWND m_frame = nullptr;
   CPropertySheet m_sheet{"Run-time settings"};
   CCfgTab* m_pTab = nullptr;
-  ModalSteps m_steps;
-  std::vector<ShownMessageBox> m_messageBoxes;
-  std::vector<platform::process::SpawnRecord> m_spawns;
-  std::vector<platform::help::HtmlHelpRecord> m_compiledHelp;
   int m_windowsBefore = 0;
 };
 

@@ -5,22 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <queue>
 #include <string>
 
 #include "platform/afx/afx_functions.h"
+#include "platform/afx/borrowed_object.h"
 #include "platform/afx/button.h"
 #include "platform/afx/data_exchange.h"
 #include "platform/afx/dialog.h"
 #include "platform/afx/exception.h"
+#include "platform/afx/font.h"
 #include "platform/afx/property_page.h"
 #include "platform/afx/property_sheet.h"
+#include "platform/gdi/gdi.h"
 #include "platform/ole/bstr.h"
 #include "platform/resource/resource_chain.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/input.h"
-#include "platform/window/observer.h"
 #include "tests/platform/window_test_support.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
@@ -82,34 +84,22 @@ class CTestDialog : public CDialog {
   LRESULT OnPrivate(WPARAM wParam, LPARAM) { return static_cast<LRESULT>(wParam * 2); }
 };
 
-class Script final : public platform::window::InputSource {
- public:
-  void Then(std::function<void()> action) { m_actions.push(std::move(action)); }
-  bool WaitForInput() override {
-    if (m_actions.empty()) return false;
-    auto action = std::move(m_actions.front());
-    m_actions.pop();
-    action();
-    return true;
-  }
-
- private:
-  std::queue<std::function<void()>> m_actions;
-};
-
-class Framework : public WindowTest {
+// The window tests with the test templates in the resource chain.
+class WithTemplates : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     platform::JoinResourceChain(kModule);
-    platform::window::SetInputSource(&m_script);
   }
   void TearDown() override {
     platform::LeaveResourceChain(kModule);
-    platform::window::SetMessageBoxPresenter(nullptr);
     WindowTest::TearDown();
   }
-  Script m_script;
+};
+
+class Framework : public WithTemplates {
+ protected:
+  tessaly::test::RecordingFrontEnd m_script;
 };
 
 TEST_F(Framework, ModalDialogRunsItsTableAndEndsWithOk) {
@@ -191,6 +181,18 @@ TEST_F(Framework, TemporaryObjectsServeWindowsNobodyTookOver) {
   EXPECT_FALSE(CButton().SubclassWindow(button)) << "one owner per window";
 }
 
+TEST_F(Framework, BorrowedGraphicsObjectsAreOnePerHandleAndGoWithTheirObject) {
+  const int before = afx::BorrowedObjectCount();
+  const HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+  CFont* borrowed = CFont::FromHandle(font);
+  EXPECT_EQ(CFont::FromHandle(font), borrowed);
+  EXPECT_EQ(static_cast<HFONT>(*borrowed), font);
+  EXPECT_NE(CGdiObject::FromHandle(reinterpret_cast<HGDIOBJ>(font)), borrowed) << "a plain object of its own";
+  EXPECT_EQ(afx::BorrowedObjectCount(), before + 2);
+  EXPECT_TRUE(DeleteObject(reinterpret_cast<HGDIOBJ>(font)));
+  EXPECT_EQ(afx::BorrowedObjectCount(), before);
+}
+
 TEST_F(Framework, DataExchangeControlAttachesOnceAndLeavesAMissingControlAlone) {
   CTestDialog dialog;
   CButton box, missing;
@@ -253,18 +255,20 @@ TEST_F(Framework, FailingDispatchCallsThrow) {
   EXPECT_THROW(button->InvokeHelper(6, DISPATCH_METHOD, VT_EMPTY, nullptr, kNone), COleDispatchException);
 }
 
-class Presenter final : public platform::window::MessageBoxPresenter {
+// Shows every message box as "text|type|help" and answers OK.
+class Presenter final : public tessaly::test::RecordingFrontEnd {
  public:
-  int Present(HWND, std::string_view text, std::string_view, UINT type, UINT helpId) override {
-    shown.push_back(std::string(text) + "|" + std::to_string(type) + "|" + std::to_string(helpId));
-    return IDOK;
+  Presenter() { messageBoxAnswer = IDOK; }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> shown;
+    for (const MessageBox& box : messageBoxes)
+      shown.push_back(box.text + "|" + std::to_string(box.type) + "|" + std::to_string(box.helpId));
+    return shown;
   }
-  std::vector<std::string> shown;
 };
 
 TEST_F(Framework, HandlerExceptionsAreShownAndEndOnlyThatMessage) {
   Presenter presenter;
-  platform::window::SetMessageBoxPresenter(&presenter);
   struct CThrowing : CTestDialog {
     static const MessageMap* GetThisMessageMap() {
       static constexpr MessageEntry kEntries[] = {afx::Command<&CThrowing::OnBoom>(1041)};
@@ -277,18 +281,18 @@ TEST_F(Framework, HandlerExceptionsAreShownAndEndOnlyThatMessage) {
   m_script.Then([&] { platform::window::input::Click(dialog.GetDlgItem(1041)->m_hWnd); });
   m_script.Then([&] { dialog.EndDialog(IDOK); });
   EXPECT_EQ(dialog.DoModal(), IDOK);
-  ASSERT_EQ(presenter.shown.size(), 1u);
-  EXPECT_NE(presenter.shown[0].find("Dispatch call 3 failed (0x8002000B)"), std::string::npos) << presenter.shown[0];
+  ASSERT_EQ(presenter.Shown().size(), 1u);
+  EXPECT_NE(presenter.Shown()[0].find("Dispatch call 3 failed (0x8002000B)"), std::string::npos)
+      << presenter.Shown()[0];
 }
 
 TEST_F(Framework, MessageBoxesGoThroughThePresenterWithTheirHelpContext) {
   Presenter presenter;
-  platform::window::SetMessageBoxPresenter(&presenter);
   EXPECT_EQ(AfxMessageBox("Plain", MB_OK, 14), IDOK);
   AfxMessageBox(13);
   AfxMessageBox(13, MB_OKCANCEL, 0);
-  EXPECT_EQ(presenter.shown, (std::vector<std::string>{"Plain|0|14", "Refused|0|13", "Refused|1|0"}));
-  platform::window::SetMessageBoxPresenter(nullptr);
+  EXPECT_EQ(presenter.Shown(), (std::vector<std::string>{"Plain|0|14", "Refused|0|13", "Refused|1|0"}));
+  presenter.Detach();
   EXPECT_EQ(AfxMessageBox("again", MB_YESNO), IDYES) << "without a front end the first button answers";
 }
 
@@ -312,17 +316,7 @@ TEST_F(Framework, LoadStringKeepsTheTextWhenTheStringIsMissing) {
 
 namespace {
 
-class Sheet : public tessaly::test::WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    platform::JoinResourceChain(kModule);
-  }
-  void TearDown() override {
-    platform::LeaveResourceChain(kModule);
-    WindowTest::TearDown();
-  }
-};
+class Sheet : public WithTemplates {};
 
 class CGuardedPage : public CPropertyPage {
  public:

@@ -1,4 +1,4 @@
-// The debug output: one observer, and standard error when TESSALY_DEBUG asks for it.
+// The debug output: the front ends, and standard error when TESSALY_DEBUG asks for it.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/debug/debug_output.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -25,10 +26,8 @@ class DebugOutput : public ::testing::Test {
     const int file = ::open(m_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(file, STDERR_FILENO);
     ::close(file);
-    platform::debug::SetDebugObserver([this](std::string_view text) { m_heard.emplace_back(text); });
   }
   void TearDown() override {
-    platform::debug::SetDebugObserver({});
     ::dup2(m_savedError, STDERR_FILENO);
     ::close(m_savedError);
     ::unsetenv("TESSALY_DEBUG");
@@ -37,7 +36,8 @@ class DebugOutput : public ::testing::Test {
   TempDir m_dir;
   const std::string m_errors = m_dir / "stderr";
   int m_savedError = -1;
-  std::vector<std::string> m_heard;
+  tessaly::test::RecordingFrontEnd m_front;
+  const std::vector<std::string>& m_heard = m_front.debugOutput;
 };
 
 TEST_F(DebugOutput, ObserverHearsEachTextAsSent) {
@@ -59,7 +59,7 @@ TEST_F(DebugOutput, StandardErrorOnlyWhenAskedFor) {
 }
 
 TEST_F(DebugOutput, AnEmptyObserverStopsTheReports) {
-  platform::debug::SetDebugObserver({});
+  m_front.Detach();
   OutputDebugStringA("unheard");
   EXPECT_TRUE(m_heard.empty());
 }

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
-#include <queue>
 #include <string_view>
 
 #include "platform/gdi/gdi.h"
@@ -13,9 +11,9 @@
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input.h"
 #include "platform/window/message_loop.h"
-#include "platform/window/observer.h"
 #include "platform/window/window.h"
 #include "tests/platform/window_test_support.h"
+#include "tests/support/recording_front_end.h"
 
 namespace {
 
@@ -117,47 +115,19 @@ TEST_F(Dialogs, IconsComeFromTheChainAndEntriesWaitForTheDialogsInitialisation) 
   EXPECT_STREQ(first, "alpha") << "a sorted list sorts its initial entries";
 }
 
-// An input source that runs one scripted action per wait.
-class Script final : public platform::window::InputSource {
- public:
-  explicit Script(std::vector<std::function<void()>> actions) {
-    for (auto& action : actions) m_actions.push(std::move(action));
-  }
-  bool WaitForInput() override {
-    if (m_actions.empty()) return false;
-    auto action = std::move(m_actions.front());
-    m_actions.pop();
-    action();
-    return true;
-  }
-
- private:
-  std::queue<std::function<void()>> m_actions;
-};
-
-struct ModalEvents : platform::window::WindowObserver {
-  std::vector<std::string> seen;
-  void OnModalBegin(HWND, UINT id) override { seen.push_back("begin " + std::to_string(id)); }
-  void OnModalEnd(HWND, UINT id, INT_PTR result) override {
-    seen.push_back("end " + std::to_string(id) + " " + std::to_string(result));
-  }
-};
-
 TEST_F(Dialogs, ModalRunEndsWithTheButtonTheUserPressesAndFreesItsOwnerAgain) {
   const HWND owner = Top(WS_OVERLAPPED | WS_VISIBLE);
   const HWND dialog = Make(owner);
-  ModalEvents events;
-  platform::window::AddObserver(&events);
+  tessaly::test::RecordingFrontEnd events;
   bool ownerDisabledMeanwhile = false;
-  Script script({[&] { ownerDisabledMeanwhile = !IsWindowEnabled(owner); },
-                 [&] { platform::window::input::Click(GetDlgItem(dialog, IDOK)); }});
-  platform::window::SetInputSource(&script);
+  events.Then([&] { ownerDisabledMeanwhile = !IsWindowEnabled(owner); });
+  events.Then([&] { platform::window::input::Click(GetDlgItem(dialog, IDOK)); });
   EXPECT_EQ(platform::window::RunModalDialog(dialog), IDOK);
-  platform::window::RemoveObserver(&events);
+  events.Detach();
   EXPECT_TRUE(ownerDisabledMeanwhile);
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_FALSE(IsWindow(dialog));
-  EXPECT_EQ(events.seen, (std::vector<std::string>{"begin 9151", "end 9151 1"}));
+  EXPECT_EQ(events.modalRuns, (std::vector<std::string>{"begin 9151", "end 9151 1"}));
 }
 
 TEST_F(Dialogs, ModalRunWithoutInputIsCancelledRatherThanHanging) {
@@ -169,9 +139,9 @@ TEST_F(Dialogs, TimersRunWhileTheModalLoopWaits) {
   const HWND dialog = Make();
   const HWND ticking = Child(dialog, tessaly::test::kRecorderClass, 77);
   SetTimer(ticking, 1, 100, nullptr);
-  Script script(
-      {[] { platform::window::AdvanceClock(250); }, [&] { platform::window::input::Key(dialog, VK_ESCAPE, {}); }});
-  platform::window::SetInputSource(&script);
+  tessaly::test::RecordingFrontEnd script;
+  script.Then([] { platform::window::AdvanceClock(250); });
+  script.Then([&] { platform::window::input::Key(dialog, VK_ESCAPE, {}); });
   EXPECT_EQ(platform::window::RunModalDialog(dialog), IDCANCEL);
   EXPECT_EQ(tessaly::test::ReceivedOf(ticking, WM_TIMER).size(), 2u);
 }

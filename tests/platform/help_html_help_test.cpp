@@ -11,6 +11,7 @@
 #include "platform/process/command_line.h"
 #include "platform/process/process.h"
 #include "tests/platform/process_recording.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -22,22 +23,16 @@ using Items = std::vector<std::string>;
 
 class HtmlHelp : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ::setenv("TESSALY_TEST_RECORD", m_record.c_str(), 1);
-    platform::help::SetHtmlHelpObserver([this](const HtmlHelpRecord& call) { m_calls.push_back(call); });
-    platform::process::SetSpawnObserver([this](const platform::process::SpawnRecord&) { ++m_spawns; });
-  }
+  void SetUp() override { ::setenv("TESSALY_TEST_RECORD", m_record.c_str(), 1); }
   void TearDown() override {
-    platform::help::SetHtmlHelpObserver({});
-    platform::process::SetSpawnObserver({});
     ::unsetenv("TESSALY_TEST_RECORD");
     ::unsetenv("TESSALY_HTMLHELP_VIEWER");
   }
 
   TempDir m_dir;
   const std::string m_record = m_dir / "record";
-  std::vector<HtmlHelpRecord> m_calls;
-  int m_spawns = 0;
+  tessaly::test::RecordingFrontEnd m_front;
+  const std::vector<HtmlHelpRecord>& m_calls = m_front.htmlHelp;
 };
 
 TEST_F(HtmlHelp, ReportsTheCallAndStartsNothingWithoutAViewer) {
@@ -47,7 +42,7 @@ TEST_F(HtmlHelp, ReportsTheCallAndStartsNothingWithoutAViewer) {
   EXPECT_EQ(m_calls[0].file, "/opt/x/bin/QUILLET.CHM");
   EXPECT_EQ(m_calls[0].command, HH_HELP_CONTEXT);
   EXPECT_EQ(m_calls[0].data, 131221u);
-  EXPECT_EQ(m_spawns, 0);
+  EXPECT_EQ(m_front.spawns.size(), 0u);
 }
 
 TEST_F(HtmlHelp, StartsTheViewerWithFileAndContext) {

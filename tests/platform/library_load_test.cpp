@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/context/layer_context.h"
 #include "platform/module/library.h"
 #include "platform/process/module_path.h"
 #include "tests/support/case_name.h"
@@ -35,7 +36,7 @@ class LibraryLoad : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(::chdir(m_previous), 0);
-    platform::process::SetExecutablePath("");
+    platform::ResetLayerContext();
     ::unsetenv("TESSALY_TEST_PLANTED_MARKER");
   }
 

@@ -15,6 +15,7 @@
 #include "platform/process/process.h"
 #include "tests/platform/process_recording.h"
 #include "tests/support/case_name.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -27,14 +28,8 @@ using Items = std::vector<std::string>;
 
 class ProcessStart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ::setenv("TESSALY_TEST_RECORD", m_record.c_str(), 1);
-    platform::process::SetSpawnObserver([this](const SpawnRecord& record) { m_spawns.push_back(record); });
-  }
-  void TearDown() override {
-    platform::process::SetSpawnObserver({});
-    ::unsetenv("TESSALY_TEST_RECORD");
-  }
+  void SetUp() override { ::setenv("TESSALY_TEST_RECORD", m_record.c_str(), 1); }
+  void TearDown() override { ::unsetenv("TESSALY_TEST_RECORD"); }
 
   // Starts with the given pieces; closes the handles of a started program.
   bool Start(const char* program, std::string commandLine, const char* folder, BOOL inherit = FALSE,
@@ -54,7 +49,8 @@ class ProcessStart : public ::testing::Test {
 
   TempDir m_dir;
   const std::string m_record = m_dir / "record";
-  std::vector<SpawnRecord> m_spawns;
+  tessaly::test::RecordingFrontEnd m_front;
+  const std::vector<SpawnRecord>& m_spawns = m_front.spawns;
 };
 
 TEST_F(ProcessStart, RunsTheProgramWithTheSplitArgumentsInTheWorkingFolder) {

@@ -12,9 +12,9 @@
 
 #include "platform/profile/file_faults.h"
 #include "platform/profile/profile.h"
-#include "platform/profile/store_failed.h"
 #include "tests/support/case_name.h"
 #include "tests/support/other_user.h"
+#include "tests/support/recording_front_end.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -179,15 +179,14 @@ TEST(StoreFailed, EachFailedWriteIsToldWithItsFileAndReason) {
   const std::string file = dir / "default.cfg";
   WriteFile(file, kOriginal);
   ::chmod(file.c_str(), 0444);
-  std::vector<platform::profile::StoreFailure> heard;
-  platform::profile::SetStoreFailedObserver(
-      [&](const platform::profile::StoreFailure& failure) { heard.push_back(failure); });
+  tessaly::test::RecordingFrontEnd frontEnd;
+  const auto& heard = frontEnd.storeFailures;
   EXPECT_FALSE(Write(file, "SimulateCache", "0"));
   EXPECT_TRUE(WritePrivateProfileStringA("General", "CannedScriptType", "0", file.c_str()));
   const platform::profile::ProfileChange changes[] = {{"WEB", "A", "1"}, {"WEB", "B", "2"}};
   EXPECT_TRUE(platform::profile::WriteChanges(file, changes));
   EXPECT_FALSE(Write(dir / "other.cfg", "Bad", "a\nb"));
-  platform::profile::SetStoreFailedObserver({});
+  frontEnd.Detach();
   EXPECT_FALSE(Write(file, "SimulateCache", "0"));
   ASSERT_EQ(heard.size(), 3u);
   EXPECT_EQ(heard[0].file, file);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/input.h"
 #include "platform/window/key_state.h"
 #include "platform/window/window.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/context/layer_context.h"
 #include "platform/window/clock.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
@@ -52,8 +53,7 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override {
     for (HWND window : m_tops) DestroyWindow(window);
-    platform::window::SetInputSource(nullptr);
-    platform::window::faults::SetTimersFail(false);
+    platform::ResetLayerContext();
     EXPECT_EQ(platform::window::LiveWindowCount(), m_windowsBefore) << "windows left behind";
   }
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "platform/window/frame_window.h"
-#include "platform/window/observer.h"
 #include "platform/window/window.h"
 #include "tests/platform/window_test_support.h"
+#include "tests/support/recording_front_end.h"
 
 namespace {
 
@@ -91,14 +91,7 @@ TEST_F(WindowTree, DestroyingAWindowDestroysItsChildrenAndOwnedPopupsWithTheirMe
 }
 
 TEST_F(WindowTree, EnableShowAndTextAnswerWhatTheyWereAndNotifyObservers) {
-  struct Changes : platform::window::WindowObserver {
-    std::vector<std::pair<HWND, platform::window::Change>> seen;
-    std::vector<HWND> created, destroyed;
-    void OnCreated(HWND w) override { created.push_back(w); }
-    void OnDestroyed(HWND w) override { destroyed.push_back(w); }
-    void OnChanged(HWND w, platform::window::Change c) override { seen.emplace_back(w, c); }
-  } changes;
-  platform::window::AddObserver(&changes);
+  tessaly::test::RecordingFrontEnd changes;
   const HWND top = Top();
   const HWND edit = Child(top, "Edit", 5);
   EXPECT_FALSE(EnableWindow(edit, FALSE)) << "was enabled";
@@ -110,11 +103,11 @@ TEST_F(WindowTree, EnableShowAndTextAnswerWhatTheyWereAndNotifyObservers) {
   EXPECT_EQ(GetWindowTextA(edit, text, sizeof text), 3);
   EXPECT_STREQ(text, "abc");
   DestroyWindow(edit);
-  platform::window::RemoveObserver(&changes);
+  changes.Detach();
   using platform::window::Change;
   const std::vector<std::pair<HWND, Change>> expected = {
       {edit, Change::Enabled}, {edit, Change::Visible}, {edit, Change::Text}};
-  EXPECT_EQ(changes.seen, expected);
+  EXPECT_EQ(changes.changes, expected);
   EXPECT_TRUE(std::count(changes.created.begin(), changes.created.end(), edit));
   EXPECT_EQ(changes.destroyed, std::vector<HWND>{edit});
 }
@@ -150,15 +143,15 @@ namespace {
 class FrameWindow : public tessaly::test::WindowTest {};
 
 TEST_F(FrameWindow, RequestsToTheApplicationReachTheSinkAndUpkeepDoesNot) {
-  struct Sink : platform::window::TopLevelSink {
+  struct Sink : tessaly::test::RecordingFrontEnd {
     std::vector<UINT> heard;
-    std::optional<LRESULT> OnMessage(HWND, UINT message, WPARAM, LPARAM) override {
+    std::optional<LRESULT> OnFrameMessage(HWND, UINT message, WPARAM, LPARAM) override {
       heard.push_back(message);
       if (message == WM_COMMANDHELP) return TRUE;
       return std::nullopt;
     }
   } sink;
-  const HWND frame = platform::window::CreateFrameWindow("Run-time settings", 640, 480, &sink);
+  const HWND frame = platform::window::CreateFrameWindow("Run-time settings", 640, 480);
   ASSERT_NE(frame, nullptr);
   const HWND page = Child(frame, "Button", 1);
   SetWindowTextA(frame, "renamed");

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
 #include "platform/crt/text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resource/resource_chain.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
 #include "resources/library_resources.h"
 #include "resources/resource_ids.h"
-#include "settings/edition.h"
 
 namespace {
 
@@ -80,7 +80,9 @@ TEST_F(LibraryTemplates, TabIsAChildDialogWithItsTabStopsInOrder) {
   std::vector<int> stops;
   for (HWND child = GetTopWindow(tab); child; child = GetWindow(child, GW_HWNDNEXT))
     if (GetWindowLongA(child, GWL_STYLE) & WS_TABSTOP) stops.push_back(GetDlgCtrlID(child));
-  EXPECT_EQ(stops, (std::vector<int>{1040, 1041, 1060, 1063, 1061, 1042, 1043, 1069}));
+  EXPECT_EQ(stops,
+            (std::vector<int>{IDC_CHANGE_USER_AGENT, IDC_SIMULATE_CACHE, IDC_CACHE_HTML_PAGES, IDC_ADVANCED,
+                              IDC_CHECK_NEWER_PAGES, IDC_SEARCH_FOR_IMAGES, IDC_RESET_CONTEXT, IDC_CLEAR_CACHE}));
   EXPECT_TRUE(GetWindowLongA(GetDlgItem(tab, IDC_USER_AGENT), GWL_STYLE) & ES_READONLY);
   RECT change{};
   GetWindowRect(GetDlgItem(tab, IDC_CHANGE_USER_AGENT), &change);

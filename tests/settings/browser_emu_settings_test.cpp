@@ -171,11 +171,14 @@ TEST(Summary, HasACacheHtmlRowOnlyWhileCacheIsOn) {
   BrowserEmuOptions options;
   options[Option::SearchForImages] = true;
   options[Option::CacheHtmlPages] = true;
-  EXPECT_EQ(CBrowserEmuSettings::Summary(options),
-            (std::vector<SummaryRow>{{0, 3517, 3522}, {1, 3519, 3521}, {1, 3520, 3522}}));
+  EXPECT_EQ(CBrowserEmuSettings::Summary(options), (std::vector<SummaryRow>{{0, Option::SimulateCache, false},
+                                                                            {1, Option::SearchForImages, true},
+                                                                            {1, Option::ResetContext, false}}));
   options[Option::SimulateCache] = true;
-  EXPECT_EQ(CBrowserEmuSettings::Summary(options),
-            (std::vector<SummaryRow>{{0, 3517, 3521}, {1, 3518, 3521}, {1, 3519, 3521}, {1, 3520, 3522}}));
+  EXPECT_EQ(CBrowserEmuSettings::Summary(options), (std::vector<SummaryRow>{{0, Option::SimulateCache, true},
+                                                                            {1, Option::CacheHtmlPages, true},
+                                                                            {1, Option::SearchForImages, true},
+                                                                            {1, Option::ResetContext, false}}));
 }
 
 }  // namespace

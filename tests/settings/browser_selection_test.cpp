@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "edition/edition.h"
+#include "platform/context/layer_context.h"
 #include "platform/process/module_path.h"
 #include "settings/browser_selection.h"
-#include "settings/edition.h"
 #include "settings/memory_browser_lists.h"
 #include "settings/settings_file.h"
 #include "settings/user_agent_composer.h"
@@ -46,7 +47,7 @@ class Dialog : public ::testing::Test {
               "en-us;English (United States)\nde-de;German (Germany)\nfr-fr;French (France)\n;\n");
     platform::process::SetExecutablePath(m_dir / "bin/host");
   }
-  void TearDown() override { platform::process::SetExecutablePath({}); }
+  void TearDown() override { platform::ResetLayerContext(); }
 
   CBrowserSelection& Opened(const std::string& web) {
     if (!web.empty()) WriteFile(m_settings, "[WEB]\n" + web);

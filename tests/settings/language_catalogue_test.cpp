@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/context/layer_context.h"
 #include "platform/process/module_path.h"
 #include "settings/language_catalogue.h"
 #include "settings/memory_pick_list.h"
@@ -31,7 +32,7 @@ class Installation : public ::testing::Test {
     ::mkdir((m_dir / "dat").c_str(), 0755);
     platform::process::SetExecutablePath(m_dir / "bin/host");
   }
-  void TearDown() override { platform::process::SetExecutablePath({}); }
+  void TearDown() override { platform::ResetLayerContext(); }
 
   std::string CataloguePath() const { return m_dir / "dat/lang_code.txt"; }
   void WriteCatalogue(std::string_view content) const { WriteFile(CataloguePath(), content); }
@@ -169,7 +170,7 @@ struct PathCase {
 
 class CataloguePath : public ::testing::TestWithParam<PathCase> {
  protected:
-  void TearDown() override { platform::process::SetExecutablePath({}); }
+  void TearDown() override { platform::ResetLayerContext(); }
 };
 
 TEST_P(CataloguePath, LiesInDatOfTheFolderAboveTheProgram) {

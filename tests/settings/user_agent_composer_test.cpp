@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/edition.h"
+#include "edition/edition.h"
 #include "settings/user_agent_composer.h"
 #include "tests/support/case_name.h"
 

@@ -17,18 +17,18 @@ TempDir::TempDir() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/tessaly-test-XXXXXX";
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  m_path = pattern;
+  m_strPath = pattern;
 }
 
 TempDir::~TempDir() {
   std::error_code ignored;
   // Tests may leave read-only folders behind; make everything writable before removing it.
-  for (auto it = std::filesystem::recursive_directory_iterator(m_path, ignored);
+  for (auto it = std::filesystem::recursive_directory_iterator(m_strPath, ignored);
        it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
     if (it->is_directory(ignored) && !it->is_symlink(ignored)) ::chmod(it->path().c_str(), 0700);
   }
-  ::chmod(m_path.c_str(), 0700);
-  std::filesystem::remove_all(m_path, ignored);
+  ::chmod(m_strPath.c_str(), 0700);
+  std::filesystem::remove_all(m_strPath, ignored);
 }
 
 void WriteFile(const std::string& path, std::string_view content) {

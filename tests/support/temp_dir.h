@@ -16,11 +16,11 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  const std::string& Path() const { return m_path; }
-  std::string operator/(std::string_view name) const { return m_path + "/" + std::string(name); }
+  const std::string& Path() const { return m_strPath; }
+  std::string operator/(std::string_view name) const { return m_strPath + "/" + std::string(name); }
 
  private:
-  std::string m_path;
+  std::string m_strPath;
 };
 
 void WriteFile(const std::string& path, std::string_view content);

@@ -1,18 +1,21 @@
 // Buttons: push buttons, check boxes, three-state boxes, radio buttons and group boxes.
 // Automatic types change their own state on a click; every click reaches the parent as a
-// command.
+// command. A button's own state is its check.
 
+#include "platform/window/classes/window_class.h"
 #include "platform/window/window.h"
 #include "platform/window/window_classes.h"
 #include "platform/window/window_record.h"
 
-using platform::window::Change;
-using platform::window::detail::Find;
-using platform::window::detail::NotifyChanged;
+namespace platform::window {
 
 namespace {
 
-DWORD TypeOf(HWND button) { return Find(button) ? Find(button)->style & BS_TYPEMASK : BS_PUSHBUTTON; }
+struct ButtonState final : ClassState {
+  int check = 0;
+};
+
+DWORD TypeOf(HWND button) { return static_cast<DWORD>(GetWindowLongA(button, GWL_STYLE)) & BS_TYPEMASK; }
 
 bool HasCheckState(DWORD type) {
   return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON || type == BS_3STATE ||
@@ -20,10 +23,10 @@ bool HasCheckState(DWORD type) {
 }
 
 void SetCheck(HWND button, int check) {
-  auto* record = Find(button);
-  if (!record || !HasCheckState(record->style & BS_TYPEMASK) || record->check == check) return;
-  record->check = check;
-  NotifyChanged(button, Change::Check);
+  auto* state = StateOf<ButtonState>(button);
+  if (!state || !HasCheckState(TypeOf(button)) || state->check == check) return;
+  state->check = check;
+  detail::NotifyChanged(button, Change::Check);
 }
 
 bool StartsGroup(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_GROUP) != 0; }
@@ -34,17 +37,15 @@ void UncheckRadioGroup(HWND button) {
   while (!StartsGroup(first) && GetWindow(first, GW_HWNDPREV)) first = GetWindow(first, GW_HWNDPREV);
   for (HWND sibling = first; sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
     if (sibling != first && StartsGroup(sibling)) break;
-    if (sibling != button && platform::window::ClassNameOf(sibling) == platform::window::kButtonClass &&
-        TypeOf(sibling) == BS_AUTORADIOBUTTON)
+    if (sibling != button && ClassNameOf(sibling) == kButtonClass && TypeOf(sibling) == BS_AUTORADIOBUTTON)
       SetCheck(sibling, BST_UNCHECKED);
   }
 }
 
 void Click(HWND button) {
   if (!IsWindowEnabled(button)) return;
-  const auto* record = Find(button);
-  const int check = record->check;
-  switch (record->style & BS_TYPEMASK) {
+  const int check = StateOf<ButtonState>(button)->check;
+  switch (TypeOf(button)) {
     case BS_AUTOCHECKBOX:
       SetCheck(button, check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
       break;
@@ -58,21 +59,16 @@ void Click(HWND button) {
     default:
       break;
   }
-  if (const auto* clicked = Find(button); clicked && (clicked->style & WS_CHILD))
-    SendMessageA(clicked->parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(clicked->id), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
+  if (IsWindow(button)) NotifyParent(button, BN_CLICKED);
 }
-
-}  // namespace
-
-namespace platform::window {
 
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* record = detail::Find(window);
-  if (!record) return 0;
+  auto* state = StateOf<ButtonState>(window);
+  if (!record || !state) return 0;
   switch (message) {
     case BM_GETCHECK:
-      return record->check;
+      return state->check;
     case BM_SETCHECK: {
       const DWORD type = record->style & BS_TYPEMASK;
       const bool threeState = type == BS_3STATE || type == BS_AUTO3STATE;
@@ -83,7 +79,7 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_SETSTYLE:
       // The button styles are the low word; the window styles above it stay.
       record->style = (record->style & 0xFFFF0000u) | LOWORD(wParam);
-      NotifyChanged(window, Change::Style);
+      detail::NotifyChanged(window, Change::Style);
       return 0;
     case BM_CLICK:
     case WM_LBUTTONUP:
@@ -97,6 +93,16 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }
+}
+
+void Describe(HWND window, WindowSnapshot& shot) { shot.check = StateOf<ButtonState>(window)->check; }
+
+}  // namespace
+
+const WindowClass& ButtonClass() {
+  static constexpr WindowClass kClass{
+      .name = kButtonClass, .proc = ButtonProc, .makeState = MakeState<ButtonState>, .describe = Describe};
+  return kClass;
 }
 
 }  // namespace platform::window

@@ -6,7 +6,7 @@
 #include "platform/afx/wnd.h"
 #include "platform/ole/bstr.h"
 #include "platform/text/code_page.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "settings/content_type_list.h"
 #include "settings/str_check_list.h"
 

@@ -1,10 +1,12 @@
 // Combo boxes (and their list part): entries, sorting, selection. A sorted box inserts by
-// the case-folded order of sorted lists, after the entries that compare equal.
+// the case-folded order of sorted lists, after the entries that compare equal. The user
+// chooses an entry by its text.
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/crt/text.h"
+#include "platform/window/classes/entry_list.h"
 #include "platform/window/window.h"
 #include "platform/window/window_classes.h"
 #include "platform/window/window_record.h"
@@ -13,7 +15,7 @@ namespace platform::window {
 
 namespace {
 
-LRESULT Insert(detail::WindowRecord& record, HWND window, LRESULT index, const char* text) {
+LRESULT Insert(EntryList& record, HWND window, LRESULT index, const char* text) {
   auto& entries = record.entries;
   std::string entry = text ? text : "";
   if (index < 0 || static_cast<std::size_t>(index) > entries.size()) index = static_cast<LRESULT>(entries.size());
@@ -42,16 +44,14 @@ LRESULT FindExact(const std::vector<std::string>& entries, WPARAM start, const c
   return CB_ERR;
 }
 
-void Select(detail::WindowRecord& record, HWND window, int selection) {
+void Select(EntryList& record, HWND window, int selection) {
   if (record.selection == selection) return;
   record.selection = selection;
   detail::NotifyChanged(window, Change::Selection);
 }
 
-}  // namespace
-
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* record = detail::Find(window);
+  auto* record = StateOf<EntryList>(window);
   if (!record) return 0;
   auto& entries = record->entries;
   const auto count = static_cast<LRESULT>(entries.size());
@@ -59,7 +59,8 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const char* text = reinterpret_cast<const char*>(lParam);
   switch (message) {
     case CB_ADDSTRING:
-      return Insert(*record, window, (record->style & CBS_SORT) ? SortedPosition(entries, text) : count, text);
+      return Insert(*record, window,
+                    (GetWindowLongA(window, GWL_STYLE) & CBS_SORT) ? SortedPosition(entries, text) : count, text);
     case CB_INSERTSTRING:
       return Insert(*record, window, index < 0 ? count : index, text);
     case CB_DELETESTRING:
@@ -104,11 +105,7 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       const std::string chosen =
           record->selection >= 0 ? entries[static_cast<std::size_t>(record->selection)] : std::string();
       if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(chosen.size());
-      if (!lParam || wParam == 0) return 0;
-      const std::size_t copied = std::min<std::size_t>(chosen.size(), wParam - 1);
-      std::memcpy(reinterpret_cast<char*>(lParam), chosen.data(), copied);
-      reinterpret_cast<char*>(lParam)[copied] = '\0';
-      return static_cast<LRESULT>(copied);
+      return static_cast<LRESULT>(crt::CopyTerminated(chosen, reinterpret_cast<char*>(lParam), wParam));
     }
     case WM_LBUTTONDOWN:
       if (IsWindowEnabled(window)) SetFocus(window);
@@ -118,24 +115,38 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* record = detail::Find(window);
-  if (!record) return 0;
-  switch (message) {
-    case LB_ADDSTRING:
-      record->entries.emplace_back(lParam ? reinterpret_cast<const char*>(lParam) : "");
-      detail::NotifyChanged(window, Change::Items);
-      return static_cast<LRESULT>(record->entries.size() - 1);
-    case LB_RESETCONTENT:
-      record->entries.clear();
-      record->selection = -1;
-      detail::NotifyChanged(window, Change::Items);
-      return 0;
-    case LB_GETCOUNT:
-      return static_cast<LRESULT>(record->entries.size());
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
+input::Outcome Choose(HWND combo, std::string_view text) {
+  const std::string wanted = text::Utf8ToAnsi(text);
+  const auto count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  for (int index = 0; index < count; ++index) {
+    std::string entry(static_cast<std::size_t>(SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0)),
+                      '\0');
+    SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry.data()));
+    if (entry != wanted) continue;
+    SetFocus(combo);
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    NotifyParent(combo, CBN_SELCHANGE);
+    return input::Outcome::Done;
   }
+  return input::Outcome::NoSuchEntry;
+}
+
+}  // namespace
+
+const WindowClass& ComboBoxClass() {
+  static constexpr WindowClass kClass{.name = kComboBoxClass,
+                                      .proc = ComboBoxProc,
+                                      .makeState = MakeState<EntryList>,
+                                      .describe = DescribeEntries,
+                                      .actions = {.choose = Choose}};
+  return kClass;
+}
+
+// The list part of a combo box: the same entries, chosen through the combo box only.
+const WindowClass& ComboListClass() {
+  static constexpr WindowClass kClass{
+      .name = kComboListClass, .proc = ComboBoxProc, .makeState = MakeState<EntryList>, .describe = DescribeEntries};
+  return kClass;
 }
 
 }  // namespace platform::window

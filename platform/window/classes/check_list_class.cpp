@@ -1,5 +1,11 @@
-#include "platform/window/check_list.h"
+// The check-list control's class: its items, caption and option as its own state, the
+// dispatch calls it answers, what it shows in a snapshot (the items, and the caption as its
+// text) and the user's edits. Its inner list window (kCheckListInnerId) is made with it.
 
+#include "platform/window/classes/check_list.h"
+
+#include "platform/text/code_page.h"
+#include "platform/window/classes/window_class.h"
 #include "platform/window/window.h"
 #include "platform/window/window_classes.h"
 #include "platform/window/window_record.h"
@@ -8,10 +14,16 @@ namespace platform::window {
 
 namespace {
 
-detail::WindowRecord* CheckList(HWND control) {
-  detail::WindowRecord* record = detail::Find(control);
-  return record && record->classProc == CheckListProc ? record : nullptr;
-}
+using ole::DispatchArg;
+using ole::DispatchCall;
+
+struct CheckListState final : ClassState {
+  std::vector<CheckListItem> items;
+  std::u16string caption;
+  int option = 0;
+};
+
+CheckListState* CheckList(HWND control) { return StateOf<CheckListState>(control); }
 
 bool IsType(const DispatchCall& call, std::size_t index, VARTYPE type, bool out) {
   if (index >= call.args.size()) return false;
@@ -23,8 +35,8 @@ HRESULT Expect(const DispatchCall& call, std::size_t count) {
   return call.args.size() == count ? S_OK : DISP_E_BADPARAMCOUNT;
 }
 
-HRESULT Method(detail::WindowRecord& record, HWND control, DispatchCall& call) {
-  auto& items = record.listItems;
+HRESULT Method(CheckListState& record, HWND control, DispatchCall& call) {
+  auto& items = record.items;
   switch (call.id) {
     case kDispResetContent:
       if (HRESULT bad = Expect(call, 0)) return bad;
@@ -61,17 +73,17 @@ HRESULT Method(detail::WindowRecord& record, HWND control, DispatchCall& call) {
   }
 }
 
-HRESULT PutProperty(detail::WindowRecord& record, HWND control, DispatchCall& call) {
+HRESULT PutProperty(CheckListState& record, HWND control, DispatchCall& call) {
   if (HRESULT bad = Expect(call, 1)) return bad;
   switch (call.id) {
     case kDispCaption:
       if (!IsType(call, 0, VT_BSTR, false)) return DISP_E_TYPEMISMATCH;
-      record.listCaption = call.args[0].text;
+      record.caption = call.args[0].text;
       detail::NotifyChanged(control, Change::Text);
       return S_OK;
     case kDispOption:
       if (!IsType(call, 0, VT_I4, false)) return DISP_E_TYPEMISMATCH;
-      record.listOption = static_cast<int>(call.args[0].i4);
+      record.option = static_cast<int>(call.args[0].i4);
       return S_OK;
     case DISPID_ENABLED:
       if (!IsType(call, 0, VT_I4, false)) return DISP_E_TYPEMISMATCH;
@@ -82,10 +94,8 @@ HRESULT PutProperty(detail::WindowRecord& record, HWND control, DispatchCall& ca
   }
 }
 
-}  // namespace
-
 LRESULT CheckListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  detail::WindowRecord* record = CheckList(window);
+  CheckListState* record = CheckList(window);
   if (!record) return 0;
   switch (message) {
     case WM_CREATE: {
@@ -95,7 +105,7 @@ LRESULT CheckListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                       client.bottom, window, kCheckListInnerId, nullptr);
       return 0;
     }
-    case kDispatchMessage: {
+    case ole::kDispatchMessage: {
       auto& call = *reinterpret_cast<DispatchCall*>(lParam);
       if (call.flags & DISPATCH_METHOD)
         call.result = Method(*record, window, call);
@@ -108,49 +118,77 @@ LRESULT CheckListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-HRESULT Invoke(HWND control, DispatchCall& call) {
-  call.result = DISP_E_MEMBERNOTFOUND;
-  SendMessageA(control, kDispatchMessage, 0, reinterpret_cast<LPARAM>(&call));
-  return call.result;
+void Describe(HWND window, WindowSnapshot& shot) {
+  std::vector<std::pair<std::string, int>> items;
+  for (const CheckListItem& item : CheckList(window)->items)
+    items.emplace_back(text::WideToUtf8(item.text), item.state);
+  shot.listItems = std::move(items);
+}
+
+std::string Caption(HWND window) { return text::WideToUtf8(CheckList(window)->caption); }
+
+input::Outcome Add(HWND list, std::string_view text, int state) {
+  CheckListAppend(list, text::Utf8ToWide(text), state);
+  return input::Outcome::Done;
+}
+
+input::Outcome Set(HWND list, int index, int state) {
+  return CheckListSetState(list, index, state) ? input::Outcome::Done : input::Outcome::NoSuchEntry;
+}
+
+input::Outcome Remove(HWND list, int index) {
+  return CheckListRemove(list, index) ? input::Outcome::Done : input::Outcome::NoSuchEntry;
+}
+
+}  // namespace
+
+const WindowClass& CheckListClass() {
+  static constexpr WindowClass kClass{.name = kCheckListClass,
+                                      .proc = CheckListProc,
+                                      .makeState = MakeState<CheckListState>,
+                                      .describe = Describe,
+                                      .shownText = Caption,
+                                      .actions = {.listAdd = Add, .listSet = Set, .listRemove = Remove}};
+  return kClass;
 }
 
 std::vector<CheckListItem> CheckListItems(HWND control) {
   std::vector<CheckListItem> items;
   if (const auto* record = CheckList(control))
-    for (const auto& item : record->listItems) items.push_back({item.text, item.state});
+    for (const auto& item : record->items) items.push_back({item.text, item.state});
   return items;
 }
 
 std::u16string CheckListCaption(HWND control) {
   const auto* record = CheckList(control);
-  return record ? record->listCaption : std::u16string();
+  return record ? record->caption : std::u16string();
 }
 
 int CheckListOption(HWND control) {
   const auto* record = CheckList(control);
-  return record ? record->listOption : 0;
+  return record ? record->option : 0;
 }
 
 bool CheckListAppend(HWND control, std::u16string text, int state) {
   auto* record = CheckList(control);
   if (!record) return false;
-  record->listItems.push_back({std::move(text), state});
+  record->items.push_back({std::move(text), state});
   detail::NotifyChanged(control, Change::Items);
   return true;
 }
 
 bool CheckListSetState(HWND control, int index, int state) {
   auto* record = CheckList(control);
-  if (!record || index < 0 || static_cast<std::size_t>(index) >= record->listItems.size()) return false;
-  record->listItems[static_cast<std::size_t>(index)].state = state;
+  if (!record || index < 0 || static_cast<std::size_t>(index) >= record->items.size()) return false;
+  record->items[static_cast<std::size_t>(index)].state = state;
   detail::NotifyChanged(control, Change::Items);
   return true;
 }
 
 bool CheckListRemove(HWND control, int index) {
   auto* record = CheckList(control);
-  if (!record || index < 0 || static_cast<std::size_t>(index) >= record->listItems.size()) return false;
-  record->listItems.erase(record->listItems.begin() + index);
+  if (!record || index < 0 || static_cast<std::size_t>(index) >= record->items.size()) return false;
+  record->items.erase(record->items.begin() + index);
   detail::NotifyChanged(control, Change::Items);
   return true;
 }

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "settings/edition.h"
+#include "edition/edition.h"
 
 namespace tessaly {
 

@@ -8,14 +8,17 @@
 
 #include "platform/afx/exception.h"
 #include "platform/afx/wnd.h"
-#include "platform/window/check_list.h"
+#include "platform/window/classes/check_list.h"
 #include "platform/window/window.h"
+#include "resources/resource_ids.h"
 #include "settings/str_check_list.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/case_name.h"
 #include "tests/support/scoped_env.h"
 
 namespace {
+
+using namespace tessaly::res;
 
 using platform::window::CheckListItem;
 using tessaly::test::ScopedEnv;
@@ -31,7 +34,7 @@ LONG& FailingItem() {
   return index;
 }
 
-std::string Describe(const platform::window::DispatchCall& call) {
+std::string Describe(const platform::ole::DispatchCall& call) {
   std::string text = std::to_string(call.id) + "(";
   for (std::size_t i = 0; i < call.args.size(); ++i) {
     const auto& arg = call.args[i];
@@ -47,8 +50,8 @@ std::string Describe(const platform::window::DispatchCall& call) {
 }
 
 LRESULT RecordingCheckList(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == platform::window::kDispatchMessage) {
-    auto& call = *reinterpret_cast<platform::window::DispatchCall*>(lParam);
+  if (message == platform::ole::kDispatchMessage) {
+    auto& call = *reinterpret_cast<platform::ole::DispatchCall*>(lParam);
     Calls().push_back(Describe(call));
     if (call.id == platform::window::kDispGetItem && call.args.at(0).i4 == FailingItem()) {
       call.result = DISP_E_BADINDEX;
@@ -65,7 +68,7 @@ class CheckListBinding : public WindowTest {
     Calls().clear();
     FailingItem() = -1;
     const HWND top = Top();
-    m_list = Child(top, "TessalyCheckList", 1068, WS_VISIBLE, "", {0, 0, 270, 140});
+    m_list = Child(top, "TessalyCheckList", IDC_CONTENT_TYPE_LIST, WS_VISIBLE, "", {0, 0, 270, 140});
     SetWindowProc(m_list, RecordingCheckList);
   }
   CWnd* Control() const { return CWnd::FromHandle(m_list); }

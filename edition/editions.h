@@ -1,0 +1,9 @@
+#pragma once
+
+// The editions of the library.
+
+namespace tessaly {
+
+enum class Edition { Current, Earlier };
+
+}  // namespace tessaly

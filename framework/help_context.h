@@ -1,0 +1,10 @@
+#pragma once
+
+// The help context of a framework window: 0x20000 plus the window's help id, which is its
+// dialog template id.
+
+#include "platform/win32/types.h"
+
+inline constexpr UINT kHelpIdBase = 0x20000;
+
+constexpr UINT HelpContextOf(UINT helpId) { return kHelpIdBase + helpId; }

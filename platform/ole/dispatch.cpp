@@ -1,0 +1,13 @@
+#include "platform/ole/dispatch.h"
+
+#include "platform/window/window.h"
+
+namespace platform::ole {
+
+HRESULT Invoke(HWND control, DispatchCall& call) {
+  call.result = DISP_E_MEMBERNOTFOUND;
+  SendMessageA(control, kDispatchMessage, 0, reinterpret_cast<LPARAM>(&call));
+  return call.result;
+}
+
+}  // namespace platform::ole
