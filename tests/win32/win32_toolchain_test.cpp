@@ -138,10 +138,12 @@ TEST(Win32Chain, ADialogFromAMemoryTemplateTakesMessagesAndIsReadBack) {
   EXPECT_EQ(IsDlgButtonChecked(dialog, kCheckId), BST_CHECKED);
   EXPECT_EQ(record.clicks, 1);
 
-  RECT units{0, 0, 4, 8};  // one average character, in dialog units
+  // One average character of the template's 8-point font measures as on Windows at 96 dpi only
+  // when Wine has its own fonts (without them it falls back to a font of 6x12).
+  RECT units{0, 0, 4, 8};
   ASSERT_TRUE(MapDialogRect(dialog, &units));
-  EXPECT_GT(units.right, 0);
-  EXPECT_GT(units.bottom, 0);
+  EXPECT_EQ(units.right, 6);
+  EXPECT_EQ(units.bottom, 13);
   EXPECT_TRUE(DestroyWindow(dialog));
 }
 
