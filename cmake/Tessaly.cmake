@@ -1,5 +1,8 @@
 # Helpers shared by the project's CMake files.
 
+# Seconds that listing a test program's tests may take (more where it starts an emulator).
+set(TESSALY_TEST_DISCOVERY_TIMEOUT 60)
+
 # tessaly_add_test(NAME SOURCES... [LIBS libs...]): a GoogleTest executable in tests/ of the build tree,
 # registered test by test with CTest.
 function(tessaly_add_test name)
@@ -9,5 +12,6 @@ function(tessaly_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TESSALY_TEST_OUTPUT_DIRECTORY})
   target_compile_definitions(${name} PRIVATE TESSALY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                      TESSALY_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT ${TESSALY_TEST_DISCOVERY_TIMEOUT} NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT 300)
 endfunction()
