@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "settings/browser_lists.h"
+#include "resources/browser_lists.h"
 #include "settings/language_catalogue.h"
 #include "settings/memory_pick_list.h"
 
