@@ -3,14 +3,15 @@
 // ours in its place: the entry of GetModuleFileNameA in each module's import table is pointed
 // at a function that answers the named path for the program and asks kernel32 for the rest.
 
-#include <psapi.h>
-
 #include <cstring>
 #include <mutex>
 #include <vector>
 
 #include "platform/context/layer_context.h"
 #include "platform/process/module_path.h"
+#include "win32/kernel32.h"
+
+#include <psapi.h>  // after <windows.h>, which it needs
 
 namespace platform::process {
 
