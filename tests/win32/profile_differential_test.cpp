@@ -23,10 +23,11 @@ const std::vector<std::string> kSections = {"WEB", "Web", "other", "S p", "a]b",
 const std::vector<std::string> kKeys = {"Key", "key", "KEY2", "a b", "x", ";k", "absent"};
 // Values as files hold them, and those that reads may cut (no quotes: we remove a value's
 // quotes before cutting it, kernel32 after).
-const std::vector<std::string> kAnyValues = {"v",     "two words", "\"quoted\"", "'single'", "\"\"", "12abc", "-7",
-                                             "",      "  ",        "4294967295", "3.9",      "\"open", "+7", "- 5",
-                                             "a=b=c", "v ; c",     "\"a'"};
-const std::vector<std::string> kCuttableValues = {"v", "two words", "12abc", "-7", "", "4294967295", "a=b=c", "0123456"};
+const std::vector<std::string> kAnyValues = {"v",  "two words", "\"quoted\"", "'single'",   "\"\"", "12abc",
+                                             "-7", "",          "  ",         "4294967295", "3.9",  "\"open",
+                                             "+7", "- 5",       "a=b=c",      "v ; c",      "\"a'"};
+const std::vector<std::string> kCuttableValues = {"v", "two words",  "12abc", "-7",
+                                                  "",  "4294967295", "a=b=c", "0123456"};
 const std::vector<std::string> kWrittenValues = {"new", "two words", "7", "", "a=b", "-12", "x;y"};
 
 class Generator {
@@ -155,11 +156,12 @@ TEST_F(ProfileDifferential, ReadBacksAgreeAfterTheSameWrites) {
       const char* valueArgument = deleteSection || deleteKey ? nullptr : value.c_str();
       writes += "[" + section + "] " + (keyArgument ? key : "(section)") + " = " +
                 (valueArgument ? value : "(deleted)") + "\n";
-      EXPECT_EQ(platform::profile::WritePrivateProfileStringA(section.c_str(), keyArgument, valueArgument,
-                                                               m_ours.c_str()),
-                ::WritePrivateProfileStringA(section.c_str(), keyArgument, valueArgument, m_theirs.c_str()))
+      EXPECT_EQ(
+          platform::profile::WritePrivateProfileStringA(section.c_str(), keyArgument, valueArgument, m_ours.c_str()),
+          ::WritePrivateProfileStringA(section.c_str(), keyArgument, valueArgument, m_theirs.c_str()))
           << writes;
-      ExpectSameReads(generator, m_ours, m_theirs, {4096}, "file " + std::to_string(file) + ":\n" + text + "\nafter\n" + writes);
+      ExpectSameReads(generator, m_ours, m_theirs, {4096},
+                      "file " + std::to_string(file) + ":\n" + text + "\nafter\n" + writes);
     }
   }
 }
@@ -209,8 +211,7 @@ const Difference kDifferences[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Profiles, DocumentedDifference, ::testing::ValuesIn(kDifferences),
-                         tessaly::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Profiles, DocumentedDifference, ::testing::ValuesIn(kDifferences), tessaly::test::CaseName{});
 
 // A section's key list holds every line that reads take for a key, as those reads find them:
 // ";k=v" and a line without "=" too, which kernel32 (Wine's) leaves out.
