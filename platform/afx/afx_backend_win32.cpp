@@ -34,7 +34,17 @@ WNDPROC SetProcedure(HWND window, WNDPROC procedure) {
 
 HWND RootOf(HWND window) { return GetAncestor(window, GA_ROOT); }
 
+// Said once per process, on the debugger output (and standard error with TESSALY_DEBUG), so
+// that a host whose page or dialog does not appear learns why.
+void SayDialogsAreMissing() {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  OutputDebugStringA("Tessaly: this Windows build cannot make dialogs from its templates yet");
+}
+
 HWND CreateDialogFromTemplate(const platform::DialogTemplate&, HWND, const std::function<void(HWND)>&) {
+  SayDialogsAreMissing();
   SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
   return nullptr;
 }
@@ -48,7 +58,11 @@ void FillInitialEntries(HWND dialog, const platform::DialogTemplate& dialogTempl
   }
 }
 
-INT_PTR RunModalDialog(HWND) { return -1; }
+INT_PTR RunModalDialog(HWND) {
+  SayDialogsAreMissing();
+  SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+  return -1;
+}
 
 HWND ActiveModalDialog() { return nullptr; }
 
