@@ -8,27 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/run_program.h"
-#include "tests/support/scoped_env.h"
-#include "tests/support/temp_dir.h"
+#include "tests/cli/cli_files_fixture.h"
 
 namespace {
 
 using tessaly::test::BuiltProgram;
 using tessaly::test::ReadFile;
 using tessaly::test::RunProgram;
-using tessaly::test::ScopedEnv;
-using tessaly::test::TempDir;
 using tessaly::test::WriteFile;
 
-class CliPosixFiles : public ::testing::Test {
- protected:
-  tessaly::test::ProgramResult Run(const std::vector<std::string>& arguments) {
-    return RunProgram(BuiltProgram("tessaly"), arguments);
-  }
-  TempDir m_dir;
-  ScopedEnv m_config{"XDG_CONFIG_HOME", m_dir.Path().c_str()};
-};
+class CliPosixFiles : public tessaly::test::CliFiles {};
 
 TEST_F(CliPosixFiles, OutputThatCannotBeWrittenExitsOneWithOneLine) {
   const auto ran = RunProgram("/bin/sh", {"-c", "exec \"$0\" \"$@\" >/dev/full", BuiltProgram("tessaly"), "languages"});

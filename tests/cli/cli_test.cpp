@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_files_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/registry_value.h"
 #include "tests/support/run_program.h"
@@ -145,14 +146,7 @@ const CliCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cli, ::testing::ValuesIn(kCases), tessaly::test::CaseName{});
 
-class CliFiles : public ::testing::Test {
- protected:
-  tessaly::test::ProgramResult Run(const std::vector<std::string>& arguments) {
-    return RunProgram(BuiltProgram("tessaly"), arguments);
-  }
-  TempDir m_dir;
-  ScopedEnv m_config{"XDG_CONFIG_HOME", m_dir.Path().c_str()};
-};
+using tessaly::test::CliFiles;
 
 TEST_F(CliFiles, AnUnknownCommandIsNamed) {
   const auto top = Run({"frobnicate", "x"});
