@@ -14,11 +14,18 @@ function(tessaly_add_test name)
                                      TESSALY_BINARY_DIR="${CMAKE_BINARY_DIR}")
   if(CMAKE_CROSSCOMPILING)
     # Under an emulator each start costs ~0.1 s and a core: one entry runs the whole program.
-    # The programs of one tree share the prefix's registry: one at a time.
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_registry)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT ${TESSALY_TEST_DISCOVERY_TIMEOUT} NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()
+
+# tessaly_uses_registry(NAME...): test programs that change the registry. Under Wine the programs
+# of one tree share their prefix's registry, so these run one at a time.
+function(tessaly_uses_registry)
+  if(CMAKE_CROSSCOMPILING)
+    set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK wine_registry)
   endif()
 endfunction()
