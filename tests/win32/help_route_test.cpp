@@ -13,6 +13,7 @@
 
 #include "help/help_launcher.h"
 #include "platform/context/layer_context.h"
+#include "platform/debug/debug_output.h"
 #include "platform/path/path.h"
 #include "platform/process/module_path.h"
 #include "platform/registry/registry.h"
@@ -91,6 +92,28 @@ TEST_F(WindowsHelpRoute, F1StartsTheViewerBesideTheHostOnItsPage) {
   EXPECT_EQ(run->commandLine, "TrevalonHelp.exe \"" + url + "\"");
   EXPECT_TRUE(std::filesystem::equivalent(run->program, m_bin + "\\TrevalonHelp.exe")) << run->program;
   EXPECT_TRUE(std::filesystem::equivalent(run->folder, m_bin)) << run->folder;
+}
+
+// With TESSALY_DEBUG set, what the help route says on the debugger output also goes to
+// standard error.
+TEST_F(WindowsHelpRoute, DebugOutputGoesToStandardErrorWhenAskedFor) {
+  const std::string errors = m_dir / "stderr";
+  SECURITY_ATTRIBUTES attributes{sizeof(attributes), nullptr, FALSE};
+  const HANDLE file = CreateFileA(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &attributes, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const HANDLE previous = GetStdHandle(STD_ERROR_HANDLE);
+  SetStdHandle(STD_ERROR_HANDLE, file);
+  {
+    ScopedEnv debug("TESSALY_DEBUG", "1");
+    platform::debug::ListenToDebugOutput();
+    tessaly::LaunchHelp(131221);
+  }
+  SetStdHandle(STD_ERROR_HANDLE, previous);
+  CloseHandle(file);
+  ASSERT_TRUE(WaitForRun(m_record));
+  const std::string url = PageUrl("/help/WebHelp/Old_CSH_Invoker.htm?topicId=131221");
+  EXPECT_EQ(ReadFile(errors), "TrevalonHelp.exe \"" + url + "\"\nworking dir : " + m_bin + "\n");
 }
 
 TEST_F(WindowsHelpRoute, HelpLibraryBesideTheHostIsAskedFirst) {
