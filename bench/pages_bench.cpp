@@ -48,8 +48,8 @@ class Host {
     m_file = (m_folder / "default.cfg").string();
     std::ofstream(m_file, std::ios::binary) << kSettings;
     platform::JoinResourceChain(tessaly::res::LibraryModule());
-    m_frame = CreateWindowExA(0, "#32770", "Run-time settings", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 900, 700, nullptr, 0,
-                              nullptr);
+    m_frame = CreateWindowExA(0, "#32770", "Run-time settings", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 900, 700, nullptr,
+                              nullptr, nullptr, nullptr);
     AfxGetThread()->m_pMainWnd = CWnd::FromHandle(m_frame);
   }
   ~Host() {

@@ -72,7 +72,8 @@ void BM_ReadFrom400LineFile(benchmark::State& state) {
   char buffer[256];
   const std::string& file = SettingsFile400Lines();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(GetPrivateProfileStringA("WEB", "CacheHtmlPages", "No", buffer, 256, file.c_str()));
+    benchmark::DoNotOptimize(
+        platform::profile::GetPrivateProfileStringA("WEB", "CacheHtmlPages", "No", buffer, 256, file.c_str()));
   }
 }
 BENCHMARK(BM_ReadFrom400LineFile);
@@ -88,7 +89,8 @@ void BM_WriteTo400LineFile(benchmark::State& state) {
   bool on = false;
   for (auto _ : state) {
     on = !on;  // a changed value, so that every write replaces the file
-    benchmark::DoNotOptimize(WritePrivateProfileStringA("WEB", "SearchForImages", on ? "True" : "False", file.c_str()));
+    benchmark::DoNotOptimize(
+        platform::profile::WritePrivateProfileStringA("WEB", "SearchForImages", on ? "True" : "False", file.c_str()));
   }
 }
 BENCHMARK(BM_WriteTo400LineFile)->Unit(benchmark::kMicrosecond);
@@ -113,7 +115,7 @@ void BM_TabStoreAsSixWrites(benchmark::State& state) {
     on = !on;
     for (const char* key : {"SimulateCache", "SearchForImages", "ResetContext", "CacheAlwaysCheckForNewerPages",
                             "CacheHtmlPages", "ClearCacheForSimulateNewUser"})
-      benchmark::DoNotOptimize(WritePrivateProfileStringA("WEB", key, on ? "1" : "0", file.c_str()));
+      benchmark::DoNotOptimize(platform::profile::WritePrivateProfileStringA("WEB", key, on ? "1" : "0", file.c_str()));
   }
 }
 BENCHMARK(BM_TabStoreAsSixWrites)->Unit(benchmark::kMicrosecond);
@@ -124,7 +126,8 @@ void BM_ReadFrom10MegabyteFile(benchmark::State& state) {
   char buffer[256];
   const std::string& file = TenMegabyteFileWith(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(GetPrivateProfileStringA("WEB", "SimulateCache", "0", buffer, 256, file.c_str()));
+    benchmark::DoNotOptimize(
+        platform::profile::GetPrivateProfileStringA("WEB", "SimulateCache", "0", buffer, 256, file.c_str()));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * (10 << 20));
 }

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "cli/cli_support.h"
+#include "cli/output_mode.h"
 #include "platform/resource/resource_chain.h"
 #include "resources/library_resources.h"
 
 int main(int argc, char** argv) {
   using namespace tessaly::cli;
+  WriteOutputAsBytes();
   platform::JoinResourceChain(tessaly::res::LibraryModule());
 
   CLI::App app{"Reads and writes the Browser Emulation settings of a script's settings file.", "tessaly"};

@@ -1,4 +1,4 @@
-// tessaly registry get|set: the per-user registry stand-in.
+// tessaly registry get|set: the per-user registry (the stand-in on Linux, the system's on Windows).
 
 #include "cli/cli_support.h"
 #include "platform/profile/profile.h"
@@ -20,8 +20,8 @@ std::string CanonicalKey(const std::string& key) {
 
 void Get(const RegistryArguments& args) {
   const std::string key = CanonicalKey(args.key);
-  const std::string store = platform::registry::StoreFilePath();
-  RequireReadable(store);
+  const std::string store = platform::registry::StoreOf(key);
+  if (const std::error_code error = platform::registry::CheckStoreReadable()) FailFile("read", store, error);
   if (const auto distrust = platform::registry::DistrustOfStore())
     std::cerr << "tessaly: warning: not reading " << store << ": " << *distrust << '\n';
   std::cout << platform::registry::GetValue(key, args.name).value_or(args.defaultText) << '\n';
@@ -29,14 +29,14 @@ void Get(const RegistryArguments& args) {
 
 void Set(const RegistryArguments& args) {
   const std::string key = CanonicalKey(args.key);
-  RequireWritten(platform::registry::StoreFilePath(), platform::registry::SetValue(key, args.name, args.value));
+  RequireWritten(platform::registry::StoreOf(key), platform::registry::SetValue(key, args.name, args.value));
 }
 
 }  // namespace
 
 void AddRegistryCommands(CLI::App& app) {
   auto args = std::make_shared<RegistryArguments>();
-  CLI::App* registry = app.add_subcommand("registry", "The per-user registry stand-in");
+  CLI::App* registry = app.add_subcommand("registry", "The per-user registry");
   registry->require_subcommand(1);
 
   CLI::App* get = registry->add_subcommand("get", "Print a value, or the default when it is missing");

@@ -3,8 +3,7 @@
 #include "edition/edition.h"
 #include "framework/help_context.h"
 #include "platform/afx/win_thread.h"
-#include "platform/window/key_state.h"
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 namespace {
 
@@ -54,11 +53,11 @@ BOOL CBaseDialog::ShowContextHelp(HELPINFO* info) {
     CWinThread* thread = AfxGetThread();
     CWnd* main = thread ? thread->m_pMainWnd : nullptr;
     if (!m_hWnd || !main || !main->m_hWnd || ModifierHeld()) return static_cast<BOOL>(Default());
-    SendMessageA(main->m_hWnd, WM_COMMANDHELP, contextId, 0);
+    ::SendMessageA(main->m_hWnd, WM_COMMANDHELP, contextId, 0);
     return TRUE;
   } else {
     if (!m_hWnd || ModifierHeld()) return CWnd::OnHelpInfo(info);
-    SendMessageA(TopLevelOf(m_hWnd), WM_COMMANDHELP, contextId, reinterpret_cast<LPARAM>(m_hWnd));
+    ::SendMessageA(TopLevelOf(m_hWnd), WM_COMMANDHELP, contextId, reinterpret_cast<LPARAM>(m_hWnd));
     return TRUE;
   }
 }

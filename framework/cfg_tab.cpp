@@ -7,7 +7,7 @@
 #include "help/compiled_help.h"
 #include "help/help_launcher.h"
 #include "platform/afx/dc.h"
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 namespace {
 

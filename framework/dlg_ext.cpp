@@ -6,7 +6,7 @@
 
 #include "os/karvil32/karvil32.h"
 #include "platform/crt/text.h"
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 namespace {
 

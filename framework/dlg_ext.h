@@ -9,7 +9,7 @@
 #include "platform/afx/font.h"
 #include "platform/afx/gdi_object.h"
 #include "platform/afx/wnd.h"
-#include "platform/win32/messages.h"
+#include "win32/user32.h"
 
 class CDlgExt {
  public:

@@ -3,7 +3,7 @@
 // The help context of a framework window: 0x20000 plus the window's help id, which is its
 // dialog template id.
 
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 inline constexpr UINT kHelpIdBase = 0x20000;
 

@@ -4,9 +4,9 @@
 
 #include "help/help_command.h"
 #include "help/help_launcher.h"
-#include "platform/debug/debug_output.h"
 #include "platform/desktop/default_application.h"
-#include "platform/registry/registry.h"
+#include "win32/advapi32.h"
+#include "win32/kernel32.h"
 
 namespace tessaly {
 

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "os/karvil32/karvil32.h"
-#include "platform/help/html_help.h"
-#include "platform/process/module_path.h"
+#include "platform/path/path.h"
+#include "win32/hhctrl.h"
+#include "win32/kernel32.h"
 
 namespace tessaly {
 
@@ -19,9 +20,7 @@ BOOL OpenCompiledHelp(DWORD contextId) {
   // File names keep their case here: upper-casing the path would name a file that is not there.
   char folder[OS_DIR_NAME_BUFFER];
   os_get_dir_name(executable, folder);
-  std::string file = folder;
-  if (!file.empty() && file.back() != '/') file += '/';
-  file += kCompiledHelpFile;
+  const std::string file = platform::path::Join(folder, kCompiledHelpFile);
   if (folder[0] == '\0' || file.size() >= kPathLimit) return FALSE;
   HtmlHelpA(nullptr, file.c_str(), HH_HELP_CONTEXT, contextId);
   return TRUE;

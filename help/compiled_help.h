@@ -3,7 +3,7 @@
 // The tab's help in the earlier edition: a compiled help file beside the host executable,
 // opened at a context id.
 
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 namespace tessaly {
 

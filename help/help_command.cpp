@@ -1,10 +1,8 @@
 #include "help/help_command.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdint>
-#include <vector>
+
+#include "platform/path/path.h"
 
 namespace tessaly {
 
@@ -14,18 +12,6 @@ constexpr int kAnchoredFirst = 180000;
 constexpr int kAnchoredLast = 189999;
 constexpr int kBrowserStart = -1;
 constexpr int kViewerStart = 0;
-
-std::string Absolute(std::string_view path) {
-  if (!path.empty() && path.front() == '/') return std::string(path);
-  std::vector<char> folder(PATH_MAX);
-  if (!::getcwd(folder.data(), folder.size())) return {};
-  return std::string(folder.data()) + "/" + std::string(path);
-}
-
-bool KeptInUrl(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("-._~/!$&'()*+,;=:@").find(static_cast<char>(c)) != std::string_view::npos;
-}
 
 // The id as the command lines print it: unsigned decimal.
 std::string UnsignedText(int helpId) { return std::to_string(static_cast<std::uint32_t>(helpId)); }
@@ -43,29 +29,16 @@ bool IsBrowserHelp(int helpId) {
   return helpId == kBrowserStart || (helpId >= kAnchoredFirst && helpId <= kAnchoredLast);
 }
 
-std::string FileUrlOf(std::string_view absoluteFolder) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (const char c : absoluteFolder) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (KeptInUrl(byte)) {
-      url += c;
-    } else {
-      url += '%';
-      url += kHex[byte >> 4];
-      url += kHex[byte & 0xF];
-    }
-  }
-  return url;
-}
+std::string FileUrlOf(std::string_view absoluteFolder) { return platform::path::FileUrlOf(absoluteFolder); }
 
 std::optional<HelpCommand> HelpCommandFor(int helpId, std::string_view executablePath, std::string_view browser) {
+  using namespace platform::path;
   const std::string executable = Absolute(executablePath);
-  const std::size_t programSlash = executable.rfind('/');
+  const std::size_t programSlash = LastSeparator(executable);
   if (executablePath.empty() || programSlash == std::string::npos) return std::nullopt;
   const std::string executableFolder = executable.substr(0, programSlash);
   // The help pages lie in the folder above: the root has none to offer.
-  const std::size_t folderSlash = executableFolder.rfind('/');
+  const std::size_t folderSlash = LastSeparator(executableFolder);
   if (folderSlash == std::string::npos || folderSlash == 0) return std::nullopt;
   const std::string installationFolder = executableFolder.substr(0, folderSlash);
 
@@ -76,8 +49,8 @@ std::optional<HelpCommand> HelpCommandFor(int helpId, std::string_view executabl
     command.program = std::string(browser);
     command.commandLine = " " + quotedUrl;
   } else {
-    command.program = executableFolder + "/" + kHelpViewerName;
-    command.commandLine = std::string(kHelpViewerName) + " " + quotedUrl;
+    command.program = Join(executableFolder, ProgramFileName(kHelpViewerName));
+    command.commandLine = ProgramFileName(kHelpViewerName) + " " + quotedUrl;
   }
   for (const std::string* text : {&command.program, &command.commandLine, &command.workingFolder})
     if (text->size() > kHelpTextLimit) return std::nullopt;

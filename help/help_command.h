@@ -14,6 +14,7 @@ namespace tessaly {
 // never cut.
 inline constexpr std::size_t kHelpTextLimit = 1023;
 
+// The viewer's program name, without the system's program suffix.
 inline constexpr char kHelpViewerName[] = "TrevalonHelp";
 
 struct HelpCommand {
@@ -30,7 +31,7 @@ std::optional<HelpCommand> HelpCommandFor(int helpId, std::string_view executabl
 // Whether the id belongs to the web-page help area (its pages and its start page).
 bool IsBrowserHelp(int helpId);
 
-// "file://" and an absolute folder, every byte that a URL path may not hold percent-encoded.
+// The URL of an absolute folder as the help pages are named by it (platform::path::FileUrlOf).
 std::string FileUrlOf(std::string_view absoluteFolder);
 
 }  // namespace tessaly

@@ -3,24 +3,27 @@
 #include <cstdio>
 
 #include "help/help_command.h"
-#include "platform/debug/debug_output.h"
 #include "platform/module/library.h"
-#include "platform/process/module_path.h"
-#include "platform/process/process.h"
-#include "platform/window/foreground_window.h"
+#include "platform/path/path.h"
+#include "win32/kernel32.h"
+#include "win32/user32.h"
 
 namespace tessaly {
 
 namespace {
 
-constexpr char kHelpLibrary[] = "ZoZozuVodo.so";
+constexpr char kHelpLibrary[] = "ZoZozuVodo";
 constexpr char kHelpEntry[] = "ZoZozuVodo2";
 using HelpEntry = int (*)(HWND foreground, const char* idText, int reserved);
 
 // The product's help library, when present, may show the topic itself. It stays loaded once
-// it has an entry, as later requests will ask it again.
+// it has an entry, as later requests will ask it again. It is loaded by its full path beside
+// the host executable only: a search by name would also try the current folder, where anyone
+// may have put a library of that name.
 bool HelpLibraryShows(const char* idText) {
-  HMODULE library = LoadLibraryA(kHelpLibrary);
+  const std::string path = platform::module::LibraryPathFor(platform::path::LibraryFileName(kHelpLibrary));
+  if (path.empty()) return false;
+  HMODULE library = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (!library) return false;
   const FARPROC entry = GetProcAddress(library, kHelpEntry);
   if (!entry) {

@@ -1,7 +1,5 @@
 #include "pages/Tessaly.h"
 
-#include <new>
-
 #include "pages/browser_emu.h"
 #include "platform/resource/resource_chain.h"
 #include "resources/library_resources.h"
@@ -24,12 +22,9 @@ const ModuleLifetime g_moduleLifetime;
 extern "C" {
 
 CPropertyPage* create_new_tab1(const char* settingsFile, const char* extra, const char* protocol) {
-  try {
-    return new (std::nothrow) CBrowserEmu(settingsFile, extra, protocol);
-  } catch (const std::bad_alloc&) {
-    // The page's own strings could not be had either.
-    return nullptr;
-  }
+  // Made outside this unit: a catch of a standard exception here would have the compiler
+  // export that exception's type information from Tessaly.dll with the exports.
+  return CBrowserEmu::Create(settingsFile, extra, protocol);
 }
 
 void SetActiveApp(std::uintptr_t application) { tessaly::SetActiveApplication(application); }

@@ -164,6 +164,15 @@ int CBrowserEmu::SetDefaults() {
   return TRUE;
 }
 
+CBrowserEmu* CBrowserEmu::Create(const char* settingsFile, const char* extra, const char* protocol) {
+  try {
+    return new (std::nothrow) CBrowserEmu(settingsFile, extra, protocol);
+  } catch (const std::bad_alloc&) {
+    // The page's own strings could not be had either.
+    return nullptr;
+  }
+}
+
 int CBrowserEmu::ValidateSettings() { return TRUE; }
 
 bool CBrowserEmu::GetSummary(CObList* list) {

@@ -11,6 +11,8 @@
 class CBrowserEmu : public CCfgTab {
  public:
   CBrowserEmu(CString settingsFile, CString extra, CString protocol);
+  // A new tab, or null when there is no memory for it (its own strings included).
+  static CBrowserEmu* Create(const char* settingsFile, const char* extra, const char* protocol);
 
   void DoDataExchange(CDataExchange* exchange) override;
   BOOL OnInitDialog() override;

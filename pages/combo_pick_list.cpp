@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 HWND CComboPickList::Control() const { return m_dialog.m_hWnd ? ::GetDlgItem(m_dialog.m_hWnd, m_nControlId) : nullptr; }
 

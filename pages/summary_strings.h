@@ -4,9 +4,9 @@
 // title of the option the row describes and the word for its value. The tab and the tool
 // both name the rows so.
 
-#include "platform/win32/types.h"
 #include "resources/resource_ids.h"
 #include "settings/browser_emu_settings.h"
+#include "win32/windef.h"
 
 namespace tessaly {
 

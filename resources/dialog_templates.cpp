@@ -3,10 +3,10 @@
 #include <array>
 
 #include "edition/edition.h"
-#include "platform/win32/messages.h"
-#include "platform/win32/structs.h"
 #include "resources/browser_lists.h"
 #include "resources/resource_ids.h"
+#include "win32/user32.h"
+#include "win32/windef.h"
 
 namespace tessaly::res {
 

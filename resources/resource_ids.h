@@ -2,7 +2,7 @@
 
 // Resource and control ids of the library.
 
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 namespace tessaly::res {
 

@@ -5,12 +5,13 @@
 #include <optional>
 
 #include "os/karvil32/karvil32.h"
-#include "platform/process/module_path.h"
+#include "platform/path/path.h"
 #include "resources/format_string.h"
 #include "resources/library_resources.h"
 #include "resources/resource_ids.h"
 #include "settings/settings_file.h"
 #include "settings/user_agent_keys.h"
+#include "win32/kernel32.h"
 
 namespace tessaly {
 
@@ -33,12 +34,6 @@ std::string RunningProgramPath() {
   return path;
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 // The file as a text stream reads it: a CR before an LF is dropped. Nothing when the file
 // cannot be opened or read.
 std::optional<std::string> ReadTextFile(const std::string& path) {
@@ -58,11 +53,13 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }  // namespace
 
 std::string CLanguageCatalogue::CataloguePath() {
-  const std::string programFolder = FolderOf(RunningProgramPath());
+  const std::string separator(1, platform::path::Separator());
+  const std::string programFolder = platform::path::FolderOf(RunningProgramPath());
   char base[OS_DIR_NAME_BUFFER];
   // A folder too long for the call still has a parent.
-  const std::string baseFolder = os_get_dir_name(programFolder.c_str(), base) == 0 ? base : programFolder + "/..";
-  return baseFolder + "/dat/lang_code.txt";
+  const std::string baseFolder =
+      os_get_dir_name(programFolder.c_str(), base) == 0 ? base : programFolder + separator + "..";
+  return baseFolder + separator + "dat" + separator + "lang_code.txt";
 }
 
 void CLanguageCatalogue::Load(const std::string& settingsFile, CPickList& languageList) {

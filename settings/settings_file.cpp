@@ -10,14 +10,15 @@ std::string ReadText(const std::string& file, std::string_view section, std::str
                      std::string_view defaultText, unsigned bufferSize) {
   std::vector<char> buffer(bufferSize + 1u);
   const std::string sectionName(section), keyName(key), fallback(defaultText);
-  const DWORD length = GetPrivateProfileStringA(sectionName.c_str(), keyName.c_str(), fallback.c_str(), buffer.data(),
-                                                bufferSize, file.c_str());
+  const DWORD length = platform::profile::GetPrivateProfileStringA(
+      sectionName.c_str(), keyName.c_str(), fallback.c_str(), buffer.data(), bufferSize, file.c_str());
   return std::string(buffer.data(), length);
 }
 
 int ReadWholeNumber(const std::string& file, std::string_view section, std::string_view key, int defaultValue) {
   const std::string sectionName(section), keyName(key);
-  return static_cast<int>(GetPrivateProfileIntA(sectionName.c_str(), keyName.c_str(), defaultValue, file.c_str()));
+  return static_cast<int>(
+      platform::profile::GetPrivateProfileIntA(sectionName.c_str(), keyName.c_str(), defaultValue, file.c_str()));
 }
 
 std::optional<std::string> ReadWholeText(const std::string& file, std::string_view section, std::string_view key) {

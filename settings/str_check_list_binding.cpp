@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/afx/wnd.h"
-#include "platform/ole/bstr.h"
 #include "platform/text/code_page.h"
 #include "platform/window/classes/check_list.h"
 #include "settings/content_type_list.h"
 #include "settings/str_check_list.h"
+#include "win32/oleaut32.h"
 
 namespace {
 

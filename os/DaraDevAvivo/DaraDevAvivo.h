@@ -3,7 +3,7 @@
 // The product's web library: per-user option values from the registry.
 
 #include "os/karvil32/karvil32.h"
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 extern "C" {
 

@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
+#include <string>
 
+#include "platform/path/path.h"
 #include "platform/text/user_locale.h"
 
 extern "C" {
@@ -14,13 +15,7 @@ int os_get_dir_name(const char* path, char* buffer) {
   if (!buffer) return -1;
   buffer[0] = '\0';
   if (!path) return -1;
-  std::string_view folder(path);
-  while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
-  const std::size_t slash = folder.rfind('/');
-  if (slash == std::string_view::npos)
-    folder = ".";
-  else
-    folder = slash == 0 ? std::string_view("/") : folder.substr(0, slash);
+  const std::string folder = platform::path::FolderOf(path);
   if (folder.size() >= OS_DIR_NAME_BUFFER) return -1;
   std::memcpy(buffer, folder.data(), folder.size());
   buffer[folder.size()] = '\0';

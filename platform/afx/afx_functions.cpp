@@ -1,13 +1,13 @@
 #include "platform/afx/afx_functions.h"
 
+#include "platform/afx/afx_backend.h"
 #include "platform/afx/win_thread.h"
 #include "platform/afx/wnd.h"
-#include "platform/window/message_box.h"
-#include "platform/window/message_loop.h"
+#include "win32/user32.h"
 
 namespace {
 HWND MessageBoxOwner() {
-  if (const HWND modal = platform::window::ActiveModalDialog()) return modal;
+  if (const HWND modal = afx::backend::ActiveModalDialog()) return modal;
   CWnd* main = AfxGetMainWnd();
   return main ? main->m_hWnd : nullptr;
 }
@@ -21,7 +21,7 @@ CWinThread* AfxGetThread() {
 CWnd* AfxGetMainWnd() { return AfxGetThread()->m_pMainWnd; }
 
 int AfxMessageBox(LPCSTR text, UINT type, UINT helpId) {
-  return platform::window::ShowMessageBox(MessageBoxOwner(), text, "", type, helpId);
+  return afx::backend::ShowMessageBox(MessageBoxOwner(), text, "", type, helpId);
 }
 
 int AfxMessageBox(UINT promptId, UINT type, UINT helpId) {

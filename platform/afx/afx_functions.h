@@ -3,7 +3,7 @@
 // The framework's free functions that callers use for messages and texts.
 
 #include "platform/afx/afx_string.h"
-#include "platform/win32/messages.h"
+#include "win32/user32.h"
 
 // Shows a message box through the front end's presenter; answers the button pressed.
 int AfxMessageBox(LPCSTR text, UINT type = MB_OK, UINT helpId = 0);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 class CString {
  public:

@@ -1,7 +1,7 @@
 #include "platform/afx/bitmap.h"
 
 #include "platform/afx/borrowed_object.h"
-#include "platform/gdi/gdi.h"
+#include "win32/gdi32.h"
 
 CBitmap* CBitmap::FromHandle(HBITMAP bitmap) {
   return afx::BorrowedObject<CBitmap, afx::BorrowedKind::Bitmap>(reinterpret_cast<HGDIOBJ>(bitmap));

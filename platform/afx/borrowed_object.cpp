@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/gdi/gdi.h"
+#include "platform/afx/afx_backend.h"
 
 namespace afx::detail {
 
@@ -17,7 +17,7 @@ void Forget(HGDIOBJ handle);
 // Lives for the whole process: handles may be deleted at any time before it ends.
 std::map<Key, std::unique_ptr<CGdiObject>>& Objects() {
   static auto* objects = [] {
-    platform::gdi::detail::SetObjectGoneHook(Forget);
+    afx::backend::SetObjectGoneHook(Forget);
     return new std::map<Key, std::unique_ptr<CGdiObject>>;
   }();
   return *objects;

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/afx/gdi_object.h"
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 namespace afx::detail {
 

@@ -1,7 +1,7 @@
 #include "platform/afx/data_exchange.h"
 
 #include "platform/afx/wnd.h"
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
   if (control.m_hWnd) return;

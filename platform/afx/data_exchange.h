@@ -4,7 +4,7 @@
 // one direction at a time.
 
 #include "platform/afx/afx_string.h"
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 class CWnd;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/gdi/gdi.h"
+#include "win32/gdi32.h"
 
 CDC::~CDC() { DeleteDC(); }
 

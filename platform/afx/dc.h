@@ -4,7 +4,7 @@
 
 #include "platform/afx/bitmap.h"
 #include "platform/afx/object.h"
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 class CDC : public CObject {
  public:

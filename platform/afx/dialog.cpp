@@ -1,10 +1,9 @@
 #include "platform/afx/dialog.h"
 
+#include "platform/afx/afx_backend.h"
 #include "platform/afx/win_thread.h"
 #include "platform/resource/resource_chain.h"
-#include "platform/window/dialog_manager.h"
-#include "platform/window/message_loop.h"
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
     : m_nIDHelp(templateId), m_nIDTemplate(templateId), m_pParentWnd(parent) {}
@@ -22,10 +21,10 @@ const MessageMap* CDialog::GetThisMessageMap() {
 const MessageMap* CDialog::GetMessageMap() const { return GetThisMessageMap(); }
 
 HWND CDialog::ModalOwner() const {
-  if (m_pParentWnd && m_pParentWnd->m_hWnd) return GetAncestorRoot(m_pParentWnd->m_hWnd);
-  if (const HWND modal = platform::window::ActiveModalDialog()) return modal;
+  if (m_pParentWnd && m_pParentWnd->m_hWnd) return afx::backend::RootOf(m_pParentWnd->m_hWnd);
+  if (const HWND modal = afx::backend::ActiveModalDialog()) return modal;
   CWnd* main = AfxGetMainWnd();
-  return main && main->m_hWnd ? GetAncestorRoot(main->m_hWnd) : nullptr;
+  return main && main->m_hWnd ? afx::backend::RootOf(main->m_hWnd) : nullptr;
 }
 
 BOOL CDialog::CreateFromTemplate(CWnd* parent, bool asChild) {
@@ -34,21 +33,21 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool asChild) {
   platform::DialogTemplate dialog = *found;
   if (asChild) dialog.style = (dialog.style & ~WS_POPUP) | WS_CHILD;
   const HWND owner = asChild ? (parent ? parent->m_hWnd : nullptr) : ModalOwner();
-  const HWND window = platform::window::CreateDialogFromTemplate(
-      dialog, owner, [this](HWND created) { AttachCreated(created); }, 0);
+  const HWND window =
+      afx::backend::CreateDialogFromTemplate(dialog, owner, [this](HWND created) { AttachCreated(created); });
   return window ? TRUE : FALSE;
 }
 
 INT_PTR CDialog::DoModal() {
   if (!CreateFromTemplate(nullptr, false)) return -1;
-  return platform::window::RunModalDialog(m_hWnd);
+  return afx::backend::RunModalDialog(m_hWnd);
 }
 
 void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
 
 BOOL CDialog::OnInitDialog() {
   if (const platform::DialogTemplate* dialog = platform::FindDialog(m_nIDTemplate))
-    platform::window::FillInitialEntries(m_hWnd, *dialog);
+    afx::backend::FillInitialEntries(m_hWnd, *dialog);
   UpdateData(FALSE);
   return TRUE;
 }

@@ -5,7 +5,7 @@
 
 #include "platform/afx/afx_string.h"
 #include "platform/afx/object.h"
-#include "platform/ole/automation.h"
+#include "win32/oleaut32.h"
 
 class CException : public CObject {
  public:

@@ -1,7 +1,7 @@
 #include "platform/afx/font.h"
 
 #include "platform/afx/borrowed_object.h"
-#include "platform/gdi/gdi.h"
+#include "win32/gdi32.h"
 
 CFont* CFont::FromHandle(HFONT font) {
   return afx::BorrowedObject<CFont, afx::BorrowedKind::Font>(reinterpret_cast<HGDIOBJ>(font));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/afx/gdi_object.h"
-#include "platform/win32/structs.h"
+#include "win32/windef.h"
 
 class CFont : public CGdiObject {
  public:

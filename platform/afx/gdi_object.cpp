@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "platform/afx/afx_backend.h"
 #include "platform/afx/borrowed_object.h"
-#include "platform/gdi/gdi.h"
+#include "win32/gdi32.h"
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
   return afx::BorrowedObject<CGdiObject, afx::BorrowedKind::Object>(object);
@@ -19,7 +20,7 @@ HGDIOBJ CGdiObject::Detach() { return std::exchange(m_hObject, nullptr); }
 
 BOOL CGdiObject::DeleteObject() {
   if (!m_hObject) return FALSE;
-  return ::DeleteObject(Detach());
+  return afx::backend::DeleteGdiObject(Detach());
 }
 
 int CGdiObject::GetObject(int size, void* buffer) const {

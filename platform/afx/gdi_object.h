@@ -3,7 +3,7 @@
 // The framework's graphics objects own their handle and delete it when they go.
 
 #include "platform/afx/object.h"
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 class CGdiObject : public CObject {
  public:

@@ -8,7 +8,7 @@
 #include "platform/afx/wnd.h"
 #include "platform/ole/dispatch.h"
 #include "platform/text/code_page.h"
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 namespace {
 

@@ -15,9 +15,8 @@
 
 #include <span>
 
-#include "platform/win32/messages.h"
-#include "platform/win32/structs.h"
-#include "platform/win32/types.h"
+#include "win32/user32.h"
+#include "win32/windef.h"
 
 class CWnd;
 

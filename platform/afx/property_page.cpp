@@ -1,7 +1,7 @@
 #include "platform/afx/property_page.h"
 
 #include "platform/resource/resource_chain.h"
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(templateId), m_nCaptionId(captionId) {}
 

@@ -1,7 +1,7 @@
 #include "platform/afx/property_sheet.h"
 
 #include "platform/afx/win_thread.h"
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 void CPropertySheet::AddPage(CPropertyPage* page) {
   if (page) m_pages.push_back(page);
@@ -17,8 +17,8 @@ BOOL CPropertySheet::Create(CWnd* parent) {
   const DWORD style = (parent ? WS_CHILD : WS_POPUP | WS_CAPTION) | WS_VISIBLE;
   RECT place{0, 0, 640, 480};
   if (parent) ::GetClientRect(parent->m_hWnd, &place);
-  const HWND window =
-      ::CreateWindowExA(0, "#32770", m_strCaption, style, 0, 0, place.right, place.bottom, owner, 0, nullptr);
+  const HWND window = ::CreateWindowExA(0, "#32770", m_strCaption, style, 0, 0, place.right, place.bottom, owner,
+                                        nullptr, nullptr, nullptr);
   if (!window) return FALSE;
   AttachCreated(window);
   if (!m_pages.empty()) Activate(0);

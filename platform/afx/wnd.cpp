@@ -4,15 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/afx/afx_backend.h"
 #include "platform/afx/data_exchange.h"
 #include "platform/afx/dc.h"
 #include "platform/afx/exception.h"
 #include "platform/afx/font.h"
-#include "platform/gdi/gdi.h"
-#include "platform/window/message_box.h"
-#include "platform/window/message_loop.h"
-#include "platform/window/window.h"
-#include "platform/window/window_record.h"
+#include "win32/gdi32.h"
+#include "win32/user32.h"
 
 namespace {
 
@@ -28,7 +26,7 @@ void ForgetTemporary(HWND window);
 // Lives for the whole process: windows may outlive any static destruction order.
 HandleMaps& Maps() {
   static HandleMaps* maps = [] {
-    platform::window::detail::SetWindowGoneHook(ForgetTemporary);
+    afx::backend::SetWindowGoneHook(ForgetTemporary);
     return new HandleMaps;
   }();
   return *maps;
@@ -60,7 +58,7 @@ LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     result = object->WindowProc(message, wParam, lParam);
   } catch (const CException& failure) {
     // A handler's failure ends that message only, and the user hears of it.
-    platform::window::ShowMessageBox(window, failure.Describe().GetString(), "", MB_OK | MB_ICONEXCLAMATION, 0);
+    afx::backend::ShowMessageBox(window, failure.Describe().GetString(), "", MB_OK | MB_ICONEXCLAMATION, 0);
   }
   if (message == WM_NCDESTROY) object->DetachAtEnd();
   return result;
@@ -95,7 +93,7 @@ BOOL CWnd::SubclassWindow(HWND window) {
   if (m_hWnd || !IsWindow(window) || FromHandlePermanent(window)) return FALSE;
   m_hWnd = window;
   Maps().permanent[window] = this;
-  m_pfnSuper = SetWindowProc(window, AfxWndProc);
+  m_pfnSuper = afx::backend::SetProcedure(window, AfxWndProc);
   return TRUE;
 }
 
@@ -107,7 +105,7 @@ HWND CWnd::UnsubclassWindow() {
   const HWND window = m_hWnd;
   if (!window) return nullptr;
   if (FromHandlePermanent(window) == this) {
-    if (IsWindow(window) && m_pfnSuper) SetWindowProc(window, m_pfnSuper);
+    if (IsWindow(window) && m_pfnSuper) afx::backend::SetProcedure(window, m_pfnSuper);
     Maps().permanent.erase(window);
   }
   m_hWnd = nullptr;

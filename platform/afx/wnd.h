@@ -8,10 +8,9 @@
 #include "platform/afx/afx_string.h"
 #include "platform/afx/message_map.h"
 #include "platform/afx/object.h"
-#include "platform/ole/automation.h"
-#include "platform/win32/messages.h"
-#include "platform/win32/structs.h"
-#include "platform/window/window_types.h"
+#include "win32/oleaut32.h"
+#include "win32/user32.h"
+#include "win32/windef.h"
 
 class CDataExchange;
 class CDC;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 namespace platform {
 

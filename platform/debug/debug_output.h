@@ -1,10 +1,17 @@
 #pragma once
 
-// The debugger output of the platform: a line of text for whoever follows the program.
-// Here it goes to standard error when TESSALY_DEBUG is set (to anything but the empty text),
-// and to the front ends (front_end.h), which the scripted host turns into events.
+// The debugger output of the platform (OutputDebugStringA, win32/kernel32.h): a line of text
+// for whoever follows the program. It also goes to standard error when TESSALY_DEBUG is set
+// (to anything but the empty text), and to the front ends (front_end.h), which the scripted
+// host turns into events. On Linux our OutputDebugStringA does all of it; on Windows the
+// system's does, and the platform listens to it in the process (debug_output_win32.cpp).
 
-#include "platform/win32/types.h"
+#include "win32/kernel32.h"
 
-// Sends `text` (null sends nothing). A text without a line end is one line on standard error.
-void OutputDebugStringA(LPCSTR text);
+namespace platform::debug {
+
+// Makes sure that the process's debug output reaches standard error (with TESSALY_DEBUG) and
+// the front ends. The layer calls it when a front end attaches; nothing to do on Linux.
+void ListenToDebugOutput();
+
+}  // namespace platform::debug

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/context/layer_context.h"
+#include "platform/debug/debug_output.h"
 #include "platform/front_end/front_ends.h"
 
 namespace platform {
@@ -40,6 +41,8 @@ void Attachment::Reset() {
 }
 
 Attachment Attach(FrontEnd& frontEnd) {
+  // The system's debug output reaches a front end only through a listener (Windows).
+  debug::ListenToDebugOutput();
   std::lock_guard guard(Context().frontEndLock);
   auto& frontEnds = Context().frontEnds;
   if (std::find(frontEnds.begin(), frontEnds.end(), &frontEnd) != frontEnds.end()) return Attachment();

@@ -16,8 +16,8 @@
 #include <system_error>
 
 #include "platform/front_end/front_end_events.h"
-#include "platform/win32/types.h"
 #include "platform/window/clock.h"
+#include "win32/windef.h"
 
 namespace platform {
 

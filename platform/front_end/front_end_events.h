@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 namespace platform::window {
 

@@ -1,20 +1,14 @@
 #pragma once
 
-// The platform's compiled-help call. There is no compiled-help viewer here: each call is
-// reported to the front ends (front_end.h), and when TESSALY_HTMLHELP_VIEWER names a program,
-// that program is started with the help file (and, for a context request, the context id) as
-// its arguments.
+// The platform's compiled-help call on Linux. There is no compiled-help viewer here: each call
+// is reported to the front ends (front_end.h), and when TESSALY_HTMLHELP_VIEWER names a
+// program, that program is started with the help file (and, for a context request, the context
+// id) as its arguments. On Windows HtmlHelpA is the system's.
 
 #include <string>
 
 #include "platform/front_end/front_end_events.h"
-#include "platform/win32/types.h"
-
-inline constexpr UINT HH_DISPLAY_TOPIC = 0x0000;
-inline constexpr UINT HH_HELP_CONTEXT = 0x000F;
-
-// Always null: no help window of ours exists to be named.
-HWND HtmlHelpA(HWND caller, LPCSTR file, UINT command, DWORD_PTR data);
+#include "win32/hhctrl.h"
 
 namespace platform::help {
 

@@ -1,30 +1,17 @@
 #pragma once
 
-// Loading shared libraries at run time. A bare library name is looked for only beside the host
-// executable, never in the current folder, LD_LIBRARY_PATH or the system's folders: a library
-// planted anywhere else cannot be run by naming it.
+// Libraries loaded at run time: where a library that lies beside the host executable is, and
+// what the loader said about a failed load. LoadLibraryExA, GetProcAddress and FreeLibrary
+// are the system's (win32/kernel32.h).
 
 #include <string>
 
-#include "platform/win32/types.h"
-
-using FARPROC = INT_PTR (*)();
-
-// Loads `name`: a name with "/" as given (relative to the current folder), a bare name from the
-// host executable's folder. Null when it cannot be loaded, also when the executable's path
-// names no folder.
-HMODULE LoadLibraryA(LPCSTR name);
-
-// The address of `name` in the library, or null. Cast it to the entry's real type.
-FARPROC GetProcAddress(HMODULE module, LPCSTR name);
-
-// Drops one load of the library; FALSE for a null handle or when the loader refuses.
-BOOL FreeLibrary(HMODULE module);
+#include "win32/kernel32.h"
 
 namespace platform::module {
 
-// The file that LoadLibraryA tries for `name`; empty when a bare name has no folder to be
-// looked for in.
+// The full path of the library file `name` beside the host executable; empty when the
+// executable's path names no folder. A name with a folder in it is taken as it is.
 std::string LibraryPathFor(const std::string& name);
 
 // An entry found by GetProcAddress as the function type it really has.

@@ -1,4 +1,4 @@
-#include "platform/ole/bstr.h"
+#include "win32/oleaut32.h"
 
 #include <cstdlib>
 #include <cstring>

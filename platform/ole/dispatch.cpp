@@ -1,6 +1,6 @@
 #include "platform/ole/dispatch.h"
 
-#include "platform/window/window.h"
+#include "win32/user32.h"
 
 namespace platform::ole {
 

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ole/automation.h"
-#include "platform/ole/bstr.h"
-#include "platform/win32/types.h"
+#include "platform/text/wide_string.h"
+#include "win32/oleaut32.h"
 
 namespace platform::ole {
 
@@ -16,7 +15,7 @@ namespace platform::ole {
 struct DispatchArg {
   VARTYPE type = VT_EMPTY;  // VT_I4 or VT_BSTR; out arguments say which they receive
   LONG i4 = 0;
-  std::u16string text;
+  platform::WideString text;
   LONG* i4Out = nullptr;
   BSTR* textOut = nullptr;
 };

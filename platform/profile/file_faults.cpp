@@ -1,9 +1,8 @@
 #include "platform/profile/file_faults.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 
 namespace platform::profile::faults {
 
@@ -31,7 +30,7 @@ int StepsTaken() { return g_steps; }
 bool Step() {
   ++g_steps;
   if (g_countdown.load() <= 0 || --g_countdown != 0) return true;
-  if (g_action == Action::Crash) _exit(kCrashExitStatus);
+  if (g_action == Action::Crash) std::_Exit(kCrashExitStatus);
   errno = g_error;
   return false;
 }

@@ -167,10 +167,6 @@ std::error_code WriteChanges(const std::string& file, std::span<const ProfileCha
   return error;
 }
 
-}  // namespace platform::profile
-
-using namespace platform::profile;
-
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR buffer, DWORD size, LPCSTR file) {
   if (!buffer || size == 0) return 0;
   return CopyProfileString(file ? ContentOf(file) : FileText{}, section, key, defaultText, buffer, size);
@@ -191,3 +187,5 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
   if (error) errno = ErrnoOf(error);
   return error ? FALSE : TRUE;
 }
+
+}  // namespace platform::profile

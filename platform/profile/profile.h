@@ -2,6 +2,10 @@
 
 // Profile (INI) files with the semantics of the Win32 functions of these names, and the
 // C++ calls beneath them for callers that want the whole value or the reason of a failure.
+// They are ours on every system, in this namespace: on Windows kernel32 has functions of the
+// same names, which a caller that named them without the namespace would reach instead, and
+// which give none of these guarantees (one atomic change, nothing lost, values that read back
+// as written).
 
 #include <optional>
 #include <span>
@@ -12,7 +16,9 @@
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_errors.h"
 #include "platform/profile/profile_file.h"
-#include "platform/win32/types.h"
+#include "win32/windef.h"
+
+namespace platform::profile {
 
 // The value of `key` in `section`, or `defaultText` (trailing spaces removed; null is the
 // empty text), cut to `size` - 1 bytes and NUL-terminated. Returns the bytes copied.
@@ -28,8 +34,6 @@ UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR 
 // a null `key` the section. FALSE when the write could not be done (errno tells why); the
 // file is then as it was.
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
-
-namespace platform::profile {
 
 // The value as the string read gives it, whole: nothing where the read gives the default.
 std::optional<std::string> ReadString(const std::string& file, std::string_view section, std::string_view key);

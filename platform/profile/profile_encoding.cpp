@@ -76,6 +76,15 @@ bool DecodeUtf16(std::string_view bytes, TextEncoding encoding, std::string& tex
   return true;
 }
 
+bool ToGrammarText(std::string& bytes, TextEncoding& encoding) {
+  encoding = EncodingOf(bytes);
+  if (encoding == TextEncoding::Bytes) return true;
+  std::string decoded;
+  if (!DecodeUtf16(bytes, encoding, decoded)) return false;
+  bytes = std::move(decoded);
+  return true;
+}
+
 std::string EncodeUtf16(std::string_view text, TextEncoding encoding) {
   std::string bytes(encoding == TextEncoding::Utf16Le ? kLittleEndianMark : kBigEndianMark);
   bytes.reserve(2 + text.size() * 2);

@@ -19,6 +19,10 @@ TextEncoding EncodingOf(std::string_view bytes);
 // False for text that ends in the middle of a code unit.
 bool DecodeUtf16(std::string_view bytes, TextEncoding encoding, std::string& text);
 
+// A file's bytes as the grammar reads them, in place, and the encoding they came in; false
+// for UTF-16 text that ends in the middle of a code unit.
+bool ToGrammarText(std::string& bytes, TextEncoding& encoding);
+
 // The text of DecodeUtf16 (or any UTF-8) as UTF-16 with its mark first.
 std::string EncodeUtf16(std::string_view text, TextEncoding encoding);
 

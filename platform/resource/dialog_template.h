@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 
 #include "platform/resource/dialog_template.h"
 #include "platform/resource/icon_resource.h"
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 namespace platform {
 

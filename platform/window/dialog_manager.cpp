@@ -29,9 +29,9 @@ void CreateControl(HWND dialog, const DialogTemplate& dialogTemplate, const Dial
   const RECT place = DialogUnitsToPixels(dialogTemplate, control.x, control.y, control.cx, control.cy);
   const std::string className(control.className);
   const std::string text(control.text);
-  const HWND window =
-      CreateWindowExA(0, className.c_str(), text.c_str(), control.style | WS_CHILD, place.left, place.top,
-                      place.right - place.left, place.bottom - place.top, dialog, control.id, nullptr);
+  const HWND window = CreateWindowExA(0, className.c_str(), text.c_str(), control.style | WS_CHILD, place.left,
+                                      place.top, place.right - place.left, place.bottom - place.top, dialog,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), nullptr, nullptr);
   if (!window) return;
   if (font) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (control.iconId && ClassNameOf(window) == kStaticClass)
@@ -59,7 +59,7 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dialog, HWND parent, const s
   const std::string className(kDialogClass);
   // Visible only once initialised, as a dialog appears to the user.
   const HWND window = CreateWindowExA(0, className.c_str(), caption.c_str(), dialog.style & ~WS_VISIBLE, 0, 0,
-                                      place.right, place.bottom, parent, 0, nullptr);
+                                      place.right, place.bottom, parent, nullptr, nullptr, nullptr);
   if (!window) return nullptr;
   detail::WindowRecord* record = detail::Find(window);
   record->templateId = dialog.id;

@@ -50,7 +50,7 @@ HWND CreateFrameWindow(std::string_view caption, int width, int height) {
   RegisterWindowClass(className.c_str(), FrameProc);
   const std::string text(caption);
   return CreateWindowExA(0, className.c_str(), text.c_str(), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, width,
-                         height, nullptr, 0, nullptr);
+                         height, nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace platform::window

@@ -15,11 +15,12 @@
 // replaces its procedure for windows created later.
 BOOL RegisterWindowClass(LPCSTR className, WNDPROC proc);
 
-// A child window (WS_CHILD) gets `parent` as parent and `id` as control id; any other
-// window gets `parent` as owner. Children are appended at the bottom of the Z-order.
-// WM_CREATE is sent once the window exists; -1 from it destroys the window again.
+// A child window (WS_CHILD) gets `parent` as parent and `menu` as control id (as on Win32, a
+// child's menu handle is its id); any other window gets `parent` as owner and has no menu.
+// Children are appended at the bottom of the Z-order. WM_CREATE is sent once the window
+// exists; -1 from it destroys the window again. There is one module: `instance` is not used.
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, int x, int y, int width, int height,
-                     HWND parent, int id, LPVOID createParam);
+                     HWND parent, HMENU menu, HINSTANCE instance, LPVOID createParam);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 

@@ -84,7 +84,7 @@ using platform::window::detail::NotifyChanged;
 using platform::window::detail::WindowRecord;
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, int x, int y, int width, int height,
-                     HWND parent, int id, LPVOID createParam) {
+                     HWND parent, HMENU menu, HINSTANCE instance, LPVOID createParam) {
   const WNDPROC classProc = GetClassProc(className);
   if (!classProc) return nullptr;
   const bool child = (style & WS_CHILD) != 0;
@@ -104,7 +104,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, 
   record->rect = {x, y, x + width, y + height};
   if (child) {
     record->parent = parent;
-    record->id = id;
+    record->id = static_cast<int>(reinterpret_cast<INT_PTR>(menu));
   } else {
     record->owner = Find(parent) ? parent : nullptr;
   }
@@ -112,7 +112,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, 
   table.records.emplace(handle, std::move(record));
   if (child) Find(parent)->children.push_back(handle);
 
-  CREATESTRUCTA create{createParam, parent, id, style, className, text};
+  CREATESTRUCTA create{createParam, instance, child ? menu : nullptr,   parent, height,    width,
+                       x,           y,        static_cast<LONG>(style), text,   className, exStyle};
   if (SendMessageA(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
     DestroyWindow(handle);
     return nullptr;

@@ -1,14 +1,14 @@
 // The tessaly tool end to end: its commands, their output lines and their exit codes.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_files_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/registry_value.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
@@ -33,6 +33,10 @@ struct CliCase {
 
 class Cli : public ::testing::TestWithParam<CliCase> {
  protected:
+  void SetUp() override {
+    tessaly::test::RemoveUserRegistryValue("Software\\Corvanex\\Trevalon\\Scripting\\Options\\Protocol Options\\WEB",
+                                           "IgnoreSearchForImagesOnController");
+  }
   TempDir m_dir;
   ScopedEnv m_config{"XDG_CONFIG_HOME", m_dir.Path().c_str()};
 };
@@ -142,14 +146,7 @@ const CliCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cli, ::testing::ValuesIn(kCases), tessaly::test::CaseName{});
 
-class CliFiles : public ::testing::Test {
- protected:
-  tessaly::test::ProgramResult Run(const std::vector<std::string>& arguments) {
-    return RunProgram(BuiltProgram("tessaly"), arguments);
-  }
-  TempDir m_dir;
-  ScopedEnv m_config{"XDG_CONFIG_HOME", m_dir.Path().c_str()};
-};
+using tessaly::test::CliFiles;
 
 TEST_F(CliFiles, AnUnknownCommandIsNamed) {
   const auto top = Run({"frobnicate", "x"});
@@ -160,67 +157,10 @@ TEST_F(CliFiles, AnUnknownCommandIsNamed) {
   EXPECT_EQ(nested.err, "tessaly: unknown command 'ini frob'\n");
 }
 
-TEST_F(CliFiles, OutputThatCannotBeWrittenExitsOneWithOneLine) {
-  const auto ran = RunProgram("/bin/sh", {"-c", "exec \"$0\" \"$@\" >/dev/full", BuiltProgram("tessaly"), "languages"});
-  EXPECT_EQ(ran.exitCode, 1);
-  EXPECT_EQ(ran.err, "tessaly: cannot write the output: No space left on device\n");
-}
-
-TEST_F(CliFiles, UnreadableFileExitsOneWithOneLine) {
-  for (const auto& arguments :
-       std::vector<std::vector<std::string>>{{"ini", "get", m_dir.Path(), "S", "k"},
-                                             {"settings", "show", m_dir.Path()},
-                                             {"content-types", "show", m_dir.Path()},
-                                             {"settings", "set", m_dir.Path(), "SimulateCache=on"}}) {
-    const auto result = Run(arguments);
-    EXPECT_EQ(result.exitCode, 1) << arguments[0];
-    EXPECT_EQ(result.err, "tessaly: cannot read '" + m_dir.Path() + "': Is a directory\n");
-  }
-}
-
-TEST_F(CliFiles, FailedWriteExitsOneAndLeavesTheFile) {
-  const std::string file = m_dir / "default.cfg";
-  WriteFile(file, "[WEB]\nSimulateCache=1\n");
-  ::chmod(file.c_str(), 0444);
-  for (const auto& arguments : std::vector<std::vector<std::string>>{{"ini", "set", file, "WEB", "SimulateCache", "0"},
-                                                                     {"settings", "set", file, "SimulateCache=off"},
-                                                                     {"content-types", "set", file, "--in-use", "1"}}) {
-    const auto result = Run(arguments);
-    EXPECT_EQ(result.exitCode, 1) << arguments[0];
-    EXPECT_EQ(result.err, "tessaly: cannot write '" + file + "': Permission denied\n");
-  }
-  EXPECT_EQ(ReadFile(file), "[WEB]\nSimulateCache=1\n");
-  EXPECT_EQ(Run({"ini", "set", m_dir / "no/such/folder.cfg", "S", "k", "v"}).exitCode, 1);
-}
-
-TEST_F(CliFiles, WhatIsNotARegularFileIsNamedSo) {
-  ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0600), 0);
-  ASSERT_EQ(::symlink("fifo", (m_dir / "link.cfg").c_str()), 0);
-  for (const std::string& file : {m_dir / "fifo", m_dir / "link.cfg", std::string("/dev/null")}) {
-    const auto set = Run({"ini", "set", file, "S", "k", "v"});
-    EXPECT_EQ(set.exitCode, 1) << file;
-    EXPECT_EQ(set.err, "tessaly: cannot write '" + file + "': not a regular file\n");
-    const auto get = Run({"ini", "get", file, "S", "k"});
-    EXPECT_EQ(get.exitCode, 1) << file;
-    EXPECT_EQ(get.err, "tessaly: cannot read '" + file + "': not a regular file\n");
-  }
-}
-
-TEST_F(CliFiles, AFileOverTheSizeLimitIsRefused) {
-  const std::string file = m_dir / "big.ini";
-  WriteFile(file, "[S]\nk=v\n");
-  if (::truncate(file.c_str(), off_t{64} << 30) != 0) GTEST_SKIP() << "this file system holds no 64 GiB file";
-  for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {"ini", "get", file, "S", "k"}, {"ini", "get-int", file, "S", "k"}, {"settings", "show", file}}) {
-    const auto result = Run(arguments);
-    EXPECT_EQ(result.exitCode, 1) << arguments[1];
-    EXPECT_EQ(result.err, "tessaly: cannot read '" + file + "': larger than a settings file can be (256 MiB)\n");
-  }
-}
-
 TEST_F(CliFiles, RegistryValuesRoundTrip) {
   const std::string key = "HKEY_CURRENT_USER\\Software\\Corvanex\\Trevalon\\Scripting\\Options\\Protocol Options\\WEB";
-  EXPECT_EQ(Run({"registry", "get", key, "IgnoreSearchForImagesOnController", "--default", "0"}).out, "0\n");
+  // The registry of a Windows prefix outlives the test: a value never set gives the default.
+  EXPECT_EQ(Run({"registry", "get", key, "NeverSetByAnyTest", "--default", "0"}).out, "0\n");
   EXPECT_EQ(Run({"registry", "set", key, "IgnoreSearchForImagesOnController", "1"}).exitCode, 0);
   EXPECT_EQ(Run({"registry", "get", key, "IgnoreSearchForImagesOnController"}).out, "1\n");
   EXPECT_EQ(Run({"registry", "set", "HKCR\\htmlfile\\shell\\open\\command", "@", "\"/usr/bin/b\" \"%1\""}).exitCode, 0);
@@ -231,14 +171,6 @@ TEST_F(CliFiles, RegistryValuesRoundTrip) {
   const std::string file = m_dir / "default.cfg";
   WriteFile(file, "[General]\nCannedScriptType=0\n");
   EXPECT_EQ(Run({"product-default", file, "--product", "1"}).exitCode, 0);
-
-  // A store that others may write is not read, and the tool says why.
-  const std::string store = m_dir / "Corvanex/Trevalon/registry.ini";
-  ::chmod(store.c_str(), 0666);
-  const auto distrusted = Run({"registry", "get", key, "IgnoreSearchForImagesOnController", "--default", "0"});
-  EXPECT_EQ(distrusted.exitCode, 0);
-  EXPECT_EQ(distrusted.out, "0\n");
-  EXPECT_EQ(distrusted.err, "tessaly: warning: not reading " + store + ": other users may write it\n");
   EXPECT_EQ(ReadFile(file), "[General]\nCannedScriptType=0\n[WEB]\nSearchForImages=1\n");
 }
 

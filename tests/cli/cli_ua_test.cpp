@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -22,7 +20,7 @@ using tessaly::test::WriteFile;
 using Args = std::vector<std::string>;
 
 constexpr bool kEarlier = tessaly::kEdition == tessaly::Edition::Earlier;
-const std::string kBuiltTool = TESSALY_BINARY_DIR "/bin/tessaly";
+const std::string kBuiltTool = tessaly::test::BuiltProgram("tessaly");
 
 using Outcome = tessaly::test::ProgramResult;
 
@@ -36,13 +34,16 @@ class ToolRun : public ::testing::Test {
   std::string Installed(const std::string* catalogue) const {
     const std::string root = m_dir / "install";
     std::filesystem::create_directories(root + "/bin");
-    std::filesystem::copy_file(kBuiltTool, root + "/bin/tessaly");
-    std::filesystem::create_directory_symlink(TESSALY_BINARY_DIR "/lib", root + "/lib");
+    const std::string tool = root + "/bin/" + std::filesystem::path(kBuiltTool).filename().string();
+    std::filesystem::copy_file(kBuiltTool, tool);
+    // Linux finds the libraries in lib/ beside bin/; Windows (Wine) along the path.
+    if (std::filesystem::exists(TESSALY_BINARY_DIR "/lib"))
+      std::filesystem::create_directory_symlink(TESSALY_BINARY_DIR "/lib", root + "/lib");
     if (catalogue) {
       std::filesystem::create_directories(root + "/dat");
       WriteFile(root + "/dat/lang_code.txt", *catalogue);
     }
-    return root + "/bin/tessaly";
+    return tool;
   }
 
   TempDir m_dir;
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, UaBadChoice, ::testing::ValuesIn(kBadChoices),
 
 TEST_F(UaSettings, UnreadableAndUnwritableFilesFail) {
   const std::string folder = m_dir / "folder.ini";
-  ::mkdir(folder.c_str(), 0755);
+  tessaly::test::MakeFolder(folder);
   for (const char* command : {"show", "selection", "set"}) {
     const Outcome outcome = Run({"ua", command, folder});
     EXPECT_EQ(outcome.exitCode, 1) << command;
@@ -241,7 +242,8 @@ TEST_F(Languages, CodeIsWhatChoosingTheNameStores) {
 
 TEST_F(Languages, MissingCatalogueIsAWarning) {
   const std::string tool = Installed(nullptr);
-  const std::string path = std::filesystem::path(tool).parent_path().parent_path().string() + "/dat/lang_code.txt";
+  const std::string path = std::filesystem::path(tool).parent_path().parent_path().string() +
+                           tessaly::test::SystemPath("/dat/lang_code.txt");
   const Outcome languages = Run({"languages"}, tool);
   EXPECT_EQ(languages.exitCode, 0);
   EXPECT_EQ(languages.out, "");

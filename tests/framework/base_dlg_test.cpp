@@ -75,7 +75,7 @@ TEST_F(DialogHelpRoute, TopLevelIsTheEndOfTheParentChainOrTheThreadsMainWindow) 
   // A sheet of its own, apart from the application's main window, holding a page that
   // opens the dialog.
   const HWND sheet = CreateWindowExA(0, tessaly::test::kRecorderClass, "sheet", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 500,
-                                     400, nullptr, 0, nullptr);
+                                     400, nullptr, nullptr, nullptr, nullptr);
   tessaly::test::CTestTab page;
   ASSERT_TRUE(page.CreatePage(CWnd::FromHandle(sheet)));
   CTestDialog dialog;

@@ -242,7 +242,7 @@ void FrameworkTest::SetUp() {
   platform::JoinResourceChain(res::LibraryModule());
   platform::JoinResourceChain(TestTemplates());
   m_frame = CreateWindowExA(0, kRecorderClass, "Run-time settings", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 800, 600, nullptr,
-                            0, nullptr);
+                            nullptr, nullptr, nullptr);
   AfxGetThread()->m_pMainWnd = CWnd::FromHandle(m_frame);
 }
 

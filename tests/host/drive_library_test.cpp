@@ -67,7 +67,7 @@ TEST_F(LibraryTab, TheTabAndItsDialogsStoreExactlyTheirKeys) {
   const std::map<std::string, std::string> expected = tessaly::test::WebSectionAfterTheJourney();
   EXPECT_EQ(SectionOf(settings, "WEB"), expected);
   std::vector<char> sections(256);
-  GetPrivateProfileStringA(nullptr, nullptr, "", sections.data(), sections.size(), settings.c_str());
+  platform::profile::GetPrivateProfileStringA(nullptr, nullptr, "", sections.data(), sections.size(), settings.c_str());
   EXPECT_STREQ(sections.data(), "WEB") << "no other section";
   EXPECT_EQ(sections[4], '\0');
 }

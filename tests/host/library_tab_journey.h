@@ -26,8 +26,8 @@ inline constexpr const char* kFirefoxOnLinux =
 // Every key of a section with its value.
 inline std::map<std::string, std::string> SectionOf(const std::string& file, const char* section) {
   std::vector<char> names(4096);
-  const DWORD length =
-      GetPrivateProfileStringA(section, nullptr, "", names.data(), static_cast<DWORD>(names.size()), file.c_str());
+  const DWORD length = platform::profile::GetPrivateProfileStringA(section, nullptr, "", names.data(),
+                                                                   static_cast<DWORD>(names.size()), file.c_str());
   std::map<std::string, std::string> values;
   for (const char* name = names.data(); name < names.data() + length && *name; name += std::strlen(name) + 1) {
     values[name] = platform::profile::ReadString(file, section, name).value_or("<missing>");

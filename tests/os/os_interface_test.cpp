@@ -1,14 +1,13 @@
-// The OS-interface libraries: language class, folder names, string holders, registry values.
+// The OS-interface libraries: folder names, string holders, registry values (the language
+// class from the Linux locale: os_language_posix_test.cpp).
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 
 #include "os/DaraDevAvivo/DaraDevAvivo.h"
 #include "os/karvil32/karvil32.h"
 #include "platform/registry/registry.h"
-#include "tests/support/case_name.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,38 +15,6 @@ namespace {
 
 using tessaly::test::ScopedEnv;
 using tessaly::test::TempDir;
-
-struct LocaleCase {
-  const char* name;
-  const char* lcAll;
-  const char* lcMessages;
-  const char* lang;
-  int expected;
-};
-
-class OsLanguage : public ::testing::TestWithParam<LocaleCase> {};
-
-TEST_P(OsLanguage, IsJapaneseOnlyForAJapaneseLocale) {
-  const LocaleCase& c = GetParam();
-  ScopedEnv all("LC_ALL", c.lcAll), messages("LC_MESSAGES", c.lcMessages), lang("LANG", c.lang);
-  EXPECT_EQ(os_get_os_lang(), c.expected);
-}
-
-// clang-format off
-const LocaleCase kLocales[] = {
-    {"JapaneseUtf8", nullptr, nullptr, "ja_JP.UTF-8", 3},
-    {"JapaneseShiftJis", nullptr, nullptr, "ja_JP.SJIS", 3},
-    {"BareJapanese", nullptr, nullptr, "ja", 3},
-    {"English", nullptr, nullptr, "en_US.UTF-8", 1},
-    {"Unset", nullptr, nullptr, nullptr, 1},
-    {"C", nullptr, nullptr, "C", 1},
-    {"JavaneseIsNotJapanese", nullptr, nullptr, "jv_ID", 1},
-    {"LcAllWins", "en_GB.UTF-8", nullptr, "ja_JP.UTF-8", 1},
-    {"MessagesBeforeLang", nullptr, "ja_JP.UTF-8", "en_US", 3},
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(Locales, OsLanguage, ::testing::ValuesIn(kLocales), tessaly::test::CaseName{});
 
 TEST(OsDirName, GivesTheParentFolder) {
   char buffer[OS_DIR_NAME_BUFFER];

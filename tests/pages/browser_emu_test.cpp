@@ -450,7 +450,7 @@ TEST_F(BrowserEmuPage, TwoPagesWorkOnTheirOwnFilesAndLeavingOneIsAllowed) {
   static_cast<CCfgTab*>(other)->SaveSettings();
   EXPECT_EQ(Stored("SimulateCache"), "0");
   char value[16];
-  GetPrivateProfileStringA("WEB", "SimulateCache", "", value, sizeof value, otherFile.c_str());
+  platform::profile::GetPrivateProfileStringA("WEB", "SimulateCache", "", value, sizeof value, otherFile.c_str());
   EXPECT_STREQ(value, "1");
   delete other;
 }

@@ -76,7 +76,7 @@ class DialogParts : public tessaly::test::WindowTest {
   }
   std::string Stored(const char* key) const {
     char value[256];
-    GetPrivateProfileStringA("WEB", key, "<missing>", value, sizeof value, m_file.c_str());
+    platform::profile::GetPrivateProfileStringA("WEB", key, "<missing>", value, sizeof value, m_file.c_str());
     return value;
   }
   static void Click(HWND dialog, int id) {

@@ -46,7 +46,7 @@ void PageTest::SetUp() {
   platform::process::SetExecutablePath(m_folder / "bin/host");
   m_front.messageBoxAnswer = IDOK;
   m_frame = CreateWindowExA(0, kRecorderClass, "Run-time settings", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 900, 700, nullptr,
-                            0, nullptr);
+                            nullptr, nullptr, nullptr);
   AfxGetThread()->m_pMainWnd = CWnd::FromHandle(m_frame);
   Tessaly::Loaded().SetAdditionalData("");
 }
@@ -139,7 +139,7 @@ void PageTest::ExpectHintAfterDwell(int from, int to, const std::string& hint) {
 
 std::string PageTest::Stored(const char* key) const {
   char value[1024];
-  GetPrivateProfileStringA("WEB", key, "<missing>", value, sizeof value, m_settingsFile.c_str());
+  platform::profile::GetPrivateProfileStringA("WEB", key, "<missing>", value, sizeof value, m_settingsFile.c_str());
   return value;
 }
 

@@ -17,13 +17,13 @@
 #include "platform/afx/property_page.h"
 #include "platform/afx/property_sheet.h"
 #include "platform/gdi/gdi.h"
-#include "platform/ole/bstr.h"
 #include "platform/resource/resource_chain.h"
 #include "platform/window/classes/check_list.h"
 #include "platform/window/input.h"
 #include "tests/platform/window_test_support.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/scoped_env.h"
+#include "win32/oleaut32.h"
 
 namespace {
 

@@ -34,7 +34,8 @@ TEST_P(StringRead, GivesTheTextOfTheWin32Read) {
   const std::string path = dir / "settings.ini";
   WriteFile(path, c.file);
   std::vector<char> buffer(c.size + 1, '#');
-  const DWORD length = GetPrivateProfileStringA(c.section, c.key, c.defaultText, buffer.data(), c.size, path.c_str());
+  const DWORD length =
+      platform::profile::GetPrivateProfileStringA(c.section, c.key, c.defaultText, buffer.data(), c.size, path.c_str());
   EXPECT_EQ(std::string(buffer.data(), length), c.expected);
   EXPECT_EQ(length, c.expected.size());
   if (c.size > 0) {
@@ -110,7 +111,7 @@ TEST(StringReadFiles, MissingFileOrFolderGivesTheDefault) {
   TempDir dir;
   char buffer[16];
   for (const std::string& path : {dir / "none.ini", dir / "no/folder.ini"}) {
-    EXPECT_EQ(GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, path.c_str()), 4u);
+    EXPECT_EQ(platform::profile::GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, path.c_str()), 4u);
     EXPECT_STREQ(buffer, "dflt");
   }
 }
@@ -118,7 +119,8 @@ TEST(StringReadFiles, MissingFileOrFolderGivesTheDefault) {
 TEST(StringReadFiles, FolderInPlaceOfTheFileGivesTheDefaultAndIsReported) {
   TempDir dir;
   char buffer[16];
-  EXPECT_EQ(GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, dir.Path().c_str()), 4u);
+  EXPECT_EQ(platform::profile::GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, dir.Path().c_str()),
+            4u);
   EXPECT_EQ(platform::profile::CheckReadable(dir.Path()), std::errc::is_a_directory);
   EXPECT_FALSE(platform::profile::CheckReadable(dir / "missing.ini"));
 }
@@ -130,8 +132,8 @@ TEST(StringReadFiles, FileOverTheSizeLimitGivesTheDefaultAndIsReported) {
   WriteFile(path, "[S]\nk=v\n");
   if (::truncate(path.c_str(), off_t{64} << 30) != 0) GTEST_SKIP() << "this file system holds no 64 GiB file";
   char buffer[16];
-  EXPECT_EQ(GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, path.c_str()), 4u);
-  EXPECT_EQ(GetPrivateProfileIntA("S", "k", 5, path.c_str()), 5u);
+  EXPECT_EQ(platform::profile::GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, path.c_str()), 4u);
+  EXPECT_EQ(platform::profile::GetPrivateProfileIntA("S", "k", 5, path.c_str()), 5u);
   EXPECT_EQ(platform::profile::CheckReadable(path), platform::profile::ProfileError::FileTooLarge);
 }
 
@@ -140,7 +142,7 @@ TEST(StringReadFiles, TenMegabyteLineWithoutLineEnd) {
   const std::string path = dir / "big.ini";
   WriteFile(path, "[S]\nk=" + std::string(10 << 20, 'x'));
   std::vector<char> buffer(300);
-  EXPECT_EQ(GetPrivateProfileStringA("S", "k", "", buffer.data(), 300, path.c_str()), 299u);
+  EXPECT_EQ(platform::profile::GetPrivateProfileStringA("S", "k", "", buffer.data(), 300, path.c_str()), 299u);
   EXPECT_EQ(platform::profile::ReadString(path, "S", "k")->size(), std::size_t{10 << 20});
 }
 
@@ -200,11 +202,13 @@ TEST(Utf16Files, ReadAsUnicodeInTheAnsiCodePage) {
   char buffer[64];
   for (bool littleEndian : {true, false}) {
     WriteFile(path, Utf16(u"[S]\r\nk= caf\u00e9 \r\nj=\u65e5\r\n[T]\r\n", littleEndian));
-    EXPECT_EQ(GetPrivateProfileStringA("S", "k", "d", buffer, sizeof buffer, path.c_str()), 4u);
+    EXPECT_EQ(platform::profile::GetPrivateProfileStringA("S", "k", "d", buffer, sizeof buffer, path.c_str()), 4u);
     EXPECT_STREQ(buffer, "caf\xE9");
-    EXPECT_EQ(GetPrivateProfileStringA("S", "j", "d", buffer, sizeof buffer, path.c_str()), 1u);
+    EXPECT_EQ(platform::profile::GetPrivateProfileStringA("S", "j", "d", buffer, sizeof buffer, path.c_str()), 1u);
     EXPECT_STREQ(buffer, "?") << "a character the code page lacks";
-    EXPECT_EQ(GetPrivateProfileStringA(nullptr, nullptr, nullptr, buffer, sizeof buffer, path.c_str()), 4u);
+    EXPECT_EQ(
+        platform::profile::GetPrivateProfileStringA(nullptr, nullptr, nullptr, buffer, sizeof buffer, path.c_str()),
+        4u);
     EXPECT_EQ(std::string(buffer, 5), std::string("S\0T\0", 4) + '\0');
   }
 }
@@ -214,7 +218,7 @@ TEST(Utf16Files, CutInTheMiddleOfACharacterReadsAsTheDefaults) {
   const std::string path = dir / "cut.ini";
   WriteFile(path, Utf16(u"[S]\r\nk=v\r\n") + "x");
   char buffer[16];
-  EXPECT_EQ(GetPrivateProfileStringA("S", "k", "d", buffer, sizeof buffer, path.c_str()), 1u);
+  EXPECT_EQ(platform::profile::GetPrivateProfileStringA("S", "k", "d", buffer, sizeof buffer, path.c_str()), 1u);
   EXPECT_EQ(platform::profile::CheckReadable(path), platform::profile::ProfileError::BadEncoding);
 }
 
@@ -232,7 +236,8 @@ TEST_P(IntRead, GivesTheLeadingDecimalInteger) {
   TempDir dir;
   const std::string path = dir / "settings.ini";
   WriteFile(path, c.value ? std::string("[S]\nk=") + c.value + "\n" : std::string("[S]\nj=1\n"));
-  EXPECT_EQ(static_cast<std::int32_t>(GetPrivateProfileIntA("S", "k", c.defaultValue, path.c_str())), c.expected);
+  EXPECT_EQ(static_cast<std::int32_t>(platform::profile::GetPrivateProfileIntA("S", "k", c.defaultValue, path.c_str())),
+            c.expected);
 }
 
 // clang-format off
@@ -261,8 +266,8 @@ TEST(IntReadFiles, KeyWithoutEqualsGivesDefault) {
   TempDir dir;
   const std::string path = dir / "settings.ini";
   WriteFile(path, "[S]\nk\n");
-  EXPECT_EQ(GetPrivateProfileIntA("S", "k", 9, path.c_str()), 9u);
-  EXPECT_EQ(GetPrivateProfileIntA("S", "k", 9, (dir / "missing.ini").c_str()), 9u);
+  EXPECT_EQ(platform::profile::GetPrivateProfileIntA("S", "k", 9, path.c_str()), 9u);
+  EXPECT_EQ(platform::profile::GetPrivateProfileIntA("S", "k", 9, (dir / "missing.ini").c_str()), 9u);
 }
 
 }  // namespace

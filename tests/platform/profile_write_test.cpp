@@ -40,7 +40,7 @@ const std::string kOriginal =
     "x=1";
 
 bool Write(const std::string& file, const char* key, const char* value) {
-  return WritePrivateProfileStringA("WEB", key, value, file.c_str()) == TRUE;
+  return platform::profile::WritePrivateProfileStringA("WEB", key, value, file.c_str()) == TRUE;
 }
 
 // Runs `body` in a child process and gives its exit status (-1 when it did not exit).
@@ -74,7 +74,7 @@ TEST(ProfileWrite, LeavesTheFileAloneWhenNothingChanges) {
   const std::string file = dir / "default.cfg";
   WriteFile(file, kOriginal);
   const struct stat before = StatOf(file);
-  ASSERT_TRUE(WritePrivateProfileStringA("General", "CannedScriptType", "0", file.c_str()));
+  ASSERT_TRUE(platform::profile::WritePrivateProfileStringA("General", "CannedScriptType", "0", file.c_str()));
   ASSERT_TRUE(Write(file, "Missing", nullptr));
   const struct stat after = StatOf(file);
   EXPECT_EQ(after.st_ino, before.st_ino);
@@ -87,7 +87,7 @@ TEST(ProfileWrite, ChangingNothingInAReadOnlyFileSucceeds) {
   const std::string file = dir / "default.cfg";
   WriteFile(file, kOriginal);
   ::chmod(file.c_str(), 0444);
-  EXPECT_TRUE(WritePrivateProfileStringA("General", "CannedScriptType", "0", file.c_str()));
+  EXPECT_TRUE(platform::profile::WritePrivateProfileStringA("General", "CannedScriptType", "0", file.c_str()));
   EXPECT_TRUE(Write(file, "Missing", nullptr));
   EXPECT_FALSE(Write(file, "SimulateCache", "0"));
   EXPECT_EQ(ReadFile(file), kOriginal);
@@ -182,7 +182,7 @@ TEST(StoreFailed, EachFailedWriteIsToldWithItsFileAndReason) {
   tessaly::test::RecordingFrontEnd frontEnd;
   const auto& heard = frontEnd.storeFailures;
   EXPECT_FALSE(Write(file, "SimulateCache", "0"));
-  EXPECT_TRUE(WritePrivateProfileStringA("General", "CannedScriptType", "0", file.c_str()));
+  EXPECT_TRUE(platform::profile::WritePrivateProfileStringA("General", "CannedScriptType", "0", file.c_str()));
   const platform::profile::ProfileChange changes[] = {{"WEB", "A", "1"}, {"WEB", "B", "2"}};
   EXPECT_TRUE(platform::profile::WriteChanges(file, changes));
   EXPECT_FALSE(Write(dir / "other.cfg", "Bad", "a\nb"));
@@ -340,7 +340,9 @@ TEST(ConcurrentWrites, LoseNoUpdate) {
       bool ok = true;
       for (int k = 0; k < kKeysEach; ++k) {
         const std::string key = "Key" + std::to_string(w) + "_" + std::to_string(k);
-        ok = WritePrivateProfileStringA("Writer", key.c_str(), std::to_string(k).c_str(), file.c_str()) && ok;
+        ok = platform::profile::WritePrivateProfileStringA("Writer", key.c_str(), std::to_string(k).c_str(),
+                                                           file.c_str()) &&
+             ok;
       }
       _exit(ok ? 0 : 1);
     }
@@ -354,7 +356,8 @@ TEST(ConcurrentWrites, LoseNoUpdate) {
   for (int w = 0; w < kWriters; ++w) {
     for (int k = 0; k < kKeysEach; ++k) {
       const std::string key = "Key" + std::to_string(w) + "_" + std::to_string(k);
-      EXPECT_EQ(static_cast<int>(GetPrivateProfileIntA("Writer", key.c_str(), -1, file.c_str())), k) << key;
+      EXPECT_EQ(static_cast<int>(platform::profile::GetPrivateProfileIntA("Writer", key.c_str(), -1, file.c_str())), k)
+          << key;
     }
   }
   EXPECT_EQ(ListFolder(dir.Path()), "default.cfg");

@@ -59,14 +59,16 @@ class WindowTest : public ::testing::Test {
 
   // A top-level window (a recorder) that the fixture destroys.
   HWND Top(DWORD style = WS_POPUP | WS_VISIBLE, HWND owner = nullptr) {
-    const HWND window = CreateWindowExA(0, kRecorderClass, "top", style, 0, 0, 400, 300, owner, 0, nullptr);
+    const HWND window =
+        CreateWindowExA(0, kRecorderClass, "top", style, 0, 0, 400, 300, owner, nullptr, nullptr, nullptr);
     m_tops.push_back(window);
     return window;
   }
   static HWND Child(HWND parent, const char* className, int id, DWORD style = WS_VISIBLE, const char* text = "",
                     RECT place = {0, 0, 50, 20}) {
     return CreateWindowExA(0, className, text, style | WS_CHILD, place.left, place.top, place.right - place.left,
-                           place.bottom - place.top, parent, id, nullptr);
+                           place.bottom - place.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
+                           nullptr);
   }
   std::uint64_t ElapsedMs() const { return platform::window::LayerVirtualClock().NowMs() - m_clockStart; }
 

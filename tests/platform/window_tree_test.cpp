@@ -56,7 +56,9 @@ TEST_F(WindowTree, ClassNamesAreFoundWithoutCaseAndReportedAsRegistered) {
   char cut[4] = {};
   EXPECT_EQ(GetClassNameA(button, cut, sizeof cut), 3) << "a short buffer gets size - 1 characters";
   EXPECT_STREQ(cut, "But");
-  EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_CHILD, 0, 0, 1, 1, top, 2, nullptr), nullptr);
+  EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_CHILD, 0, 0, 1, 1, top, reinterpret_cast<HMENU>(INT_PTR{2}),
+                            nullptr, nullptr),
+            nullptr);
 }
 
 TEST_F(WindowTree, FindDescendantSearchesTheWholeTreeDepthFirst) {
@@ -70,10 +72,12 @@ TEST_F(WindowTree, FindDescendantSearchesTheWholeTreeDepthFirst) {
 }
 
 TEST_F(WindowTree, DestroyingAWindowDestroysItsChildrenAndOwnedPopupsWithTheirMessages) {
-  const HWND frame =
-      CreateWindowExA(0, tessaly::test::kRecorderClass, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, 0, nullptr);
-  const HWND child = CreateWindowExA(0, tessaly::test::kRecorderClass, "", WS_CHILD, 0, 0, 5, 5, frame, 3, nullptr);
-  const HWND owned = CreateWindowExA(0, tessaly::test::kRecorderClass, "", WS_POPUP, 0, 0, 5, 5, frame, 0, nullptr);
+  const HWND frame = CreateWindowExA(0, tessaly::test::kRecorderClass, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                                     nullptr, nullptr, nullptr);
+  const HWND child = CreateWindowExA(0, tessaly::test::kRecorderClass, "", WS_CHILD, 0, 0, 5, 5, frame,
+                                     reinterpret_cast<HMENU>(INT_PTR{3}), nullptr, nullptr);
+  const HWND owned =
+      CreateWindowExA(0, tessaly::test::kRecorderClass, "", WS_POPUP, 0, 0, 5, 5, frame, nullptr, nullptr, nullptr);
   ReceivedMessages().clear();
   ASSERT_TRUE(DestroyWindow(frame));
   EXPECT_FALSE(IsWindow(frame));

@@ -27,7 +27,8 @@ class LibraryTemplates : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::JoinResourceChain(LibraryModule());
-    m_sheet = CreateWindowExA(0, "#32770", "sheet", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, 0, nullptr);
+    m_sheet = CreateWindowExA(0, "#32770", "sheet", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, nullptr,
+                              nullptr);
   }
   void TearDown() override {
     for (HWND dialog : m_made) DestroyWindow(dialog);

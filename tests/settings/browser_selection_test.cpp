@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +39,8 @@ std::string Joined(const Texts& texts) {
 class Dialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::mkdir((m_dir / "bin").c_str(), 0755);
-    ::mkdir((m_dir / "dat").c_str(), 0755);
+    tessaly::test::MakeFolder(m_dir / "bin");
+    tessaly::test::MakeFolder(m_dir / "dat");
     WriteFile(m_dir / "dat/lang_code.txt",
               "en-us;English (United States)\nde-de;German (Germany)\nfr-fr;French (France)\n;\n");
     platform::process::SetExecutablePath(m_dir / "bin/host");

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +26,8 @@ using Texts = std::vector<std::string>;
 class Installation : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::mkdir((m_dir / "bin").c_str(), 0755);
-    ::mkdir((m_dir / "dat").c_str(), 0755);
+    tessaly::test::MakeFolder(m_dir / "bin");
+    tessaly::test::MakeFolder(m_dir / "dat");
     platform::process::SetExecutablePath(m_dir / "bin/host");
   }
   void TearDown() override { platform::ResetLayerContext(); }
@@ -149,7 +147,7 @@ TEST_F(Installation, MissingFileLeavesTheListEmptyAndSaysWhy) {
 }
 
 TEST_F(Installation, FolderInPlaceOfTheFileCannotBeRead) {
-  ::mkdir(CataloguePath().c_str(), 0755);
+  tessaly::test::MakeFolder(CataloguePath());
   m_catalogue.Read(CataloguePath(), "", m_list);
   EXPECT_EQ(m_catalogue.OpenFailure(), "Cannot open file '" + CataloguePath() + "'");
 }
@@ -162,6 +160,7 @@ TEST_F(Installation, FailureClearsOnASuccessfulRead) {
   EXPECT_EQ(m_catalogue.OpenFailure(), "");
 }
 
+// Written with "/"; on Windows each "/" is a "\" (rooted paths without a drive).
 struct PathCase {
   const char* name;
   std::string program;
@@ -174,8 +173,8 @@ class CataloguePath : public ::testing::TestWithParam<PathCase> {
 };
 
 TEST_P(CataloguePath, LiesInDatOfTheFolderAboveTheProgram) {
-  platform::process::SetExecutablePath(GetParam().program);
-  EXPECT_EQ(CLanguageCatalogue::CataloguePath(), GetParam().catalogue);
+  platform::process::SetExecutablePath(tessaly::test::SystemPath(GetParam().program));
+  EXPECT_EQ(CLanguageCatalogue::CataloguePath(), tessaly::test::SystemPath(GetParam().catalogue));
 }
 
 const std::string kLongFolder = "/" + std::string(300, 'd');

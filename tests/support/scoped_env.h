@@ -9,13 +9,17 @@
 
 namespace tessaly::test {
 
+// Sets the variable, or removes it for null, in the C library's copy and the system's
+// (environment_posix.cpp, environment_win32.cpp).
+void SetEnvironment(const char* name, const char* value);
+
 class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : m_strName(name) {
     if (const char* old = ::getenv(name)) m_old = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    SetEnvironment(name, value);
   }
-  ~ScopedEnv() { m_old ? ::setenv(m_strName.c_str(), m_old->c_str(), 1) : ::unsetenv(m_strName.c_str()); }
+  ~ScopedEnv() { SetEnvironment(m_strName.c_str(), m_old ? m_old->c_str() : nullptr); }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
 

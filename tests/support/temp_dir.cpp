@@ -1,23 +1,33 @@
 #include "tests/support/temp_dir.h"
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/path/path.h"
+
 namespace tessaly::test {
 
+// A new folder of an unguessable name in the system's temporary folder (TMPDIR on Linux).
 TempDir::TempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/tessaly-test-XXXXXX";
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  m_strPath = pattern;
+  std::error_code error;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+  if (error) throw std::runtime_error("no temporary folder");
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path folder = base / ("tessaly-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(folder, error)) {
+      m_strPath = folder.string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempDir::~TempDir() {
@@ -25,10 +35,23 @@ TempDir::~TempDir() {
   // Tests may leave read-only folders behind; make everything writable before removing it.
   for (auto it = std::filesystem::recursive_directory_iterator(m_strPath, ignored);
        it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    if (it->is_directory(ignored) && !it->is_symlink(ignored)) ::chmod(it->path().c_str(), 0700);
+    if (it->is_directory(ignored) && !it->is_symlink(ignored))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   ignored);
   }
-  ::chmod(m_strPath.c_str(), 0700);
+  std::filesystem::permissions(m_strPath, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                               ignored);
   std::filesystem::remove_all(m_strPath, ignored);
+}
+
+std::string TempDir::operator/(std::string_view name) const {
+  return platform::path::Join(m_strPath, SystemPath(name));
+}
+
+std::string SystemPath(std::string_view path) {
+  std::string system(path);
+  std::replace(system.begin(), system.end(), '/', platform::path::Separator());
+  return system;
 }
 
 void WriteFile(const std::string& path, std::string_view content) {
@@ -45,8 +68,13 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+void MakeFolder(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::create_directory(path, error)) throw std::runtime_error("cannot make " + path);
 }
 
 struct stat StatOf(const std::string& path) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/ole/dispatch.h"
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 namespace platform::window {
 

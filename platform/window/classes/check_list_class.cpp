@@ -102,7 +102,7 @@ LRESULT CheckListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       RECT client{};
       GetClientRect(window, &client);
       CreateWindowExA(0, std::string(kListBoxClass).c_str(), "", WS_CHILD | WS_VISIBLE, 0, 0, client.right,
-                      client.bottom, window, kCheckListInnerId, nullptr);
+                      client.bottom, window, reinterpret_cast<HMENU>(INT_PTR{kCheckListInnerId}), nullptr, nullptr);
       return 0;
     }
     case ole::kDispatchMessage: {

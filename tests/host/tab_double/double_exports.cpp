@@ -32,7 +32,8 @@ DOUBLE_EXPORT void SetAdditionalData(int, int, const char* scriptTypes) {
 
 // Leaves a trace of the call in the file it names.
 DOUBLE_EXPORT void SetProductDefault(int productCode, int, const char* settingsFile) {
-  WritePrivateProfileStringA(kSection, "ProductDefault", std::to_string(productCode).c_str(), settingsFile);
+  platform::profile::WritePrivateProfileStringA(kSection, "ProductDefault", std::to_string(productCode).c_str(),
+                                                settingsFile);
 }
 
 DOUBLE_EXPORT CPropertyPage* create_new_tab1(const char* settingsFile, const char* extra, const char* protocol) {

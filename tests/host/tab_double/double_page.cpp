@@ -16,7 +16,7 @@ namespace {
 
 CString ReadText(const CString& file, const char* key, const char* fallback) {
   char buffer[256] = {};
-  GetPrivateProfileStringA(kSection, key, fallback, buffer, sizeof buffer, file);
+  platform::profile::GetPrivateProfileStringA(kSection, key, fallback, buffer, sizeof buffer, file);
   return buffer;
 }
 
@@ -49,9 +49,10 @@ BOOL CDoublePage::OnInitDialog() {
 }
 
 int CDoublePage::LoadSettings() {
-  const UINT keep = GetPrivateProfileIntA(kSection, "Keep", 1, m_strSettingsFile);
+  const UINT keep = platform::profile::GetPrivateProfileIntA(kSection, "Keep", 1, m_strSettingsFile);
   CheckDlgButton(kKeep, keep ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(kFollow, GetPrivateProfileIntA(kSection, "Follow", 0, m_strSettingsFile) ? BST_CHECKED : 0);
+  CheckDlgButton(kFollow,
+                 platform::profile::GetPrivateProfileIntA(kSection, "Follow", 0, m_strSettingsFile) ? BST_CHECKED : 0);
   CheckDlgButton(kMayLeave, BST_CHECKED);
   SetDlgItemTextA(m_hWnd, kName, ReadText(m_strSettingsFile, "Name", ""));
   const std::string creation = "types=" + State().scriptTypes + ";app=" + std::to_string(State().activeApp) +
@@ -62,12 +63,14 @@ int CDoublePage::LoadSettings() {
 }
 
 void CDoublePage::SaveSettings() {
-  WritePrivateProfileStringA(kSection, "Keep", IsDlgButtonChecked(kKeep) ? "1" : "0", m_strSettingsFile);
-  WritePrivateProfileStringA(kSection, "Follow", IsDlgButtonChecked(kFollow) ? "1" : "0", m_strSettingsFile);
+  platform::profile::WritePrivateProfileStringA(kSection, "Keep", IsDlgButtonChecked(kKeep) ? "1" : "0",
+                                                m_strSettingsFile);
+  platform::profile::WritePrivateProfileStringA(kSection, "Follow", IsDlgButtonChecked(kFollow) ? "1" : "0",
+                                                m_strSettingsFile);
   CString name;
   if (CWnd* edit = GetDlgItem(kName)) edit->GetWindowText(name);
-  WritePrivateProfileStringA(kSection, "Name", name, m_strSettingsFile);
-  WritePrivateProfileStringA(kSection, "Colour", SelectedColour(), m_strSettingsFile);
+  platform::profile::WritePrivateProfileStringA(kSection, "Name", name, m_strSettingsFile);
+  platform::profile::WritePrivateProfileStringA(kSection, "Colour", SelectedColour(), m_strSettingsFile);
 }
 
 int CDoublePage::SetDefaults() {

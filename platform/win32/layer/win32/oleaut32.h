@@ -1,9 +1,11 @@
 #pragma once
 
-// The automation types and codes that dispatch calls speak in: dispatch ids, result codes,
-// the kinds of call and the variant types of their arguments.
+// oleaut32 as our Linux layer provides it: the automation types and codes that dispatch
+// calls speak in (dispatch ids, result codes, the kinds of call and the variant types of
+// their arguments), and automation strings (platform/ole/bstr.cpp): wide texts with their
+// length kept in front, allocated by the callee and freed by the caller.
 
-#include "platform/win32/types.h"
+#include "win32/windef.h"
 
 using DISPID = LONG;
 using HRESULT = LONG;
@@ -22,3 +24,13 @@ inline constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u)
 inline constexpr HRESULT DISP_E_BADINDEX = static_cast<HRESULT>(0x8002000Bu);
 inline constexpr HRESULT DISP_E_BADPARAMCOUNT = static_cast<HRESULT>(0x8002000Eu);
 inline constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
+
+using BSTR = WCHAR*;
+
+// A copy of `length` characters of `text` (null text: that many zeros); null when no
+// memory can be had.
+BSTR SysAllocStringLen(const WCHAR* text, UINT length);
+BSTR SysAllocString(const WCHAR* text);
+// Frees a string from SysAllocString[Len]; null is allowed.
+void SysFreeString(BSTR text);
+UINT SysStringLen(BSTR text);

@@ -3,7 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -14,36 +13,21 @@
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_file.h"
 #include "platform/profile/profile_text.h"
+#include "platform/registry/registry_roots.h"
 #include "platform/registry/store_trust.h"
 
 namespace platform::registry {
 
 namespace {
 
-struct Root {
-  HKEY handle;
-  std::string_view name;
-  std::string_view alias;
-};
-
-const std::array<Root, 4>& Roots() {
-  static const std::array<Root, 4> roots{{{HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT", "HKCR"},
-                                          {HKEY_CURRENT_USER, "HKEY_CURRENT_USER", "HKCU"},
-                                          {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE", "HKLM"},
-                                          {HKEY_USERS, "HKEY_USERS", "HKU"}}};
-  return roots;
-}
+using detail::Root;
+using detail::Roots;
+using detail::TrimSeparators;
 
 // An open key is its canonical path on the heap; the roots are fixed values.
 struct OpenKey {
   std::string path;
 };
-
-std::string_view TrimSeparators(std::string_view path) {
-  while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
-  while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
-  return path;
-}
 
 std::string ValueName(std::string_view name) { return name.empty() ? std::string("@") : std::string(name); }
 
@@ -104,19 +88,9 @@ std::string StoreFilePath() {
   return base + "/Corvanex/Trevalon/registry.ini";
 }
 
-std::optional<std::string> CanonicalKeyPath(std::string_view keyPath) {
-  keyPath = TrimSeparators(keyPath);
-  const std::size_t slash = keyPath.find('\\');
-  const std::string_view head = keyPath.substr(0, slash);
-  for (const Root& root : Roots()) {
-    if (crt::EqualsIgnoringCase(head, root.name) || crt::EqualsIgnoringCase(head, root.alias)) {
-      std::string path(root.name);
-      if (slash != std::string_view::npos) path.append(keyPath.substr(slash));
-      return path;
-    }
-  }
-  return std::nullopt;
-}
+std::string StoreOf(std::string_view) { return StoreFilePath(); }
+
+std::error_code CheckStoreReadable() { return profile::CheckReadable(StoreFilePath()); }
 
 std::optional<std::string> DistrustOfStore() { return DistrustOf(StoreFilePath()); }
 

@@ -32,6 +32,9 @@ void WriteLine(std::string_view text) {
 
 }  // namespace
 
+// Our OutputDebugStringA tells everyone itself.
+void ListenToDebugOutput() {}
+
 }  // namespace platform::debug
 
 void OutputDebugStringA(LPCSTR text) {

@@ -201,11 +201,7 @@ std::error_code ReadInto(const std::string& path, FileText& out) {
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) return ProfileError::FileTooLarge;
   out.exists = true;
   if (auto error = ReadAll(file.Get(), out.text, static_cast<std::size_t>(info.st_size))) return error;
-  out.encoding = EncodingOf(out.text);
-  if (out.encoding == TextEncoding::Bytes) return {};
-  std::string decoded;
-  if (!DecodeUtf16(out.text, out.encoding, decoded)) return ProfileError::BadEncoding;
-  out.text = std::move(decoded);
+  if (!ToGrammarText(out.text, out.encoding)) return ProfileError::BadEncoding;
   return {};
 }
 
