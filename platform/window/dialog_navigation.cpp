@@ -114,6 +114,9 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
     group.push_back(at);
   }
   const auto from = std::find(group.begin(), group.end(), control) - group.begin();
-  const HWND next = platform::window::NextIn(group, from, previous != FALSE, platform::window::Usable);
+  // Labels and group boxes take no focus: the arrow keys pass over them.
+  const HWND next = platform::window::NextIn(group, from, previous != FALSE, [](HWND window) {
+    return platform::window::Usable(window) && !(platform::window::DialogCodeOf(window) & DLGC_STATIC);
+  });
   return next ? next : control;
 }
