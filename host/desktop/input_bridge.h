@@ -1,10 +1,14 @@
 #pragma once
 
 // What the person does on the widgets, handed to the layer's input entry point: the pointer
-// coming onto a window, clicks, typing, choosing, the check list's edits, and the keys the
-// layer answers itself (F1 with its modifiers, Escape, Return). The keyboard focus follows
-// into the layer, and the window the person works in is named as the foreground window.
+// coming onto a window, clicks, typing, choosing, the check list's edits, and the keys of the
+// dialog manager (F1 with its modifiers, Tab, the arrow keys, Space, Return, Escape and
+// mnemonics), which the layer answers unless the control with the focus keeps the key itself
+// (its WM_GETDLGCODE): Qt's own focus chain and shortcuts play no part. The keyboard focus
+// follows into the layer and back, and the window the person works in is named as the
+// foreground window.
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 
@@ -39,6 +43,7 @@ class InputBridge final : public QObject {
  private:
   bool OnPointerMove(QObject* watched, QEvent* event);
   bool OnKeyPress(QObject* watched, QEvent* event);
+  bool OnShortcutOverride(QObject* watched, QEvent* event);
   void OnFocusChanged(QWidget* now);
   void PointerOnto(HWND window);
 
@@ -47,6 +52,8 @@ class InputBridge final : public QObject {
   OwnKeys m_pfnOwnKeys;
   HWND m_hLastPointed = nullptr;
   qint64 m_nLastMoveStamp = -1;
+  const QKeyEvent* m_pLastKey = nullptr;
+  QPointer<QWidget> m_pLastKeyReceiver;
   QPointF m_lastMovePlace;
 };
 

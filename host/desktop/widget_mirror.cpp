@@ -105,7 +105,9 @@ void WidgetMirror::OnChanged(HWND window, Change change) {
     return;
   }
   const WindowSnapshot shot = ShotOf(window);
-  if (change == Change::Rect)
+  if (change == Change::Focus)
+    ShowFocus(*entry);
+  else if (change == Change::Rect)
     Place(window, *entry, shot);
   else if (change == Change::Visible)
     ApplyVisible(*entry, shot);
@@ -224,6 +226,12 @@ void WidgetMirror::ShowTopLevel(HWND window) {
     widget->move(owner->window()->geometry().center() - widget->rect().center());
   widget->show();
   BringToFront(widget);
+}
+
+// The layer moved the keyboard focus: the widget takes it (a part of a widget, the whole).
+void WidgetMirror::ShowFocus(const Entry& entry) {
+  QWidget* widget = entry.widget;
+  if (widget && widget->focusPolicy() != Qt::NoFocus && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
 }
 
 // A label's mnemonic moves the keyboard to the control made right after it.

@@ -403,6 +403,7 @@ HWND SetFocus(HWND window) {
   table.focus = window;
   if (previous && Find(previous)) SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
   if (window && table.focus == window) SendMessageA(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+  if (window && table.focus == window) NotifyChanged(window, Change::Focus);
   return previous;
 }
 

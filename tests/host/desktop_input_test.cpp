@@ -207,6 +207,48 @@ TEST_F(DesktopInput, ReturnPressesOkAndAFocusedButton) {
   EXPECT_EQ(Log().nestedResults, (std::vector<INT_PTR>{IDOK, IDCANCEL}));
 }
 
+// Real key presses go to the layer's dialog manager, not to Qt's focus chain or shortcuts; the
+// widget of the control with the layer's focus has Qt's.
+class DesktopKeyboard : public DesktopInput {
+ protected:
+  int FocusId() const { return GetDlgCtrlID(GetFocus()); }
+  // The key pressed where the keyboard is.
+  int Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Widget(FocusId()), key, modifiers);
+    EXPECT_TRUE(Widget(FocusId())->hasFocus()) << FocusId();
+    return FocusId();
+  }
+};
+
+TEST_F(DesktopKeyboard, TabArrowsSpaceAndMnemonicsFollowTheDialogManager) {
+  Open();
+  Widget(t::kNameEdit)->setFocus();
+  ::SetFocus(Control(t::kNameEdit));
+  CheckDlgButton(Dialog(), t::kRadioA, BST_CHECKED);
+  std::vector<int> stops;
+  for (int step = 0; step < 8; ++step) stops.push_back(Press(Qt::Key_Tab));
+  EXPECT_EQ(stops, (std::vector<int>{t::kCacheBox, t::kThreeState, t::kRadioA, t::kCombo, t::kOpenButton,
+                                     t::kWarnButton, t::kList, t::kNameEdit}))
+      << "template order; the radio group at its checked button; the disabled box skipped; wrapping";
+  EXPECT_EQ(Press(Qt::Key_Backtab), t::kList);
+
+  // Letters are typing in an edit box, mnemonics elsewhere.
+  Press(Qt::Key_Tab);
+  QTest::keyClicks(Widget(t::kNameEdit), "w");
+  EXPECT_EQ(FocusId(), t::kNameEdit);
+  EXPECT_TRUE(Log().messageBoxAnswers.empty()) << "w pressed Warn";
+  EXPECT_EQ(Press(Qt::Key_C, Qt::AltModifier), t::kCacheBox);
+  EXPECT_EQ(LayerCheck(t::kCacheBox), 1) << "Alt+C clicked Simulate cache once";
+  Press(Qt::Key_Space);
+  EXPECT_EQ(LayerCheck(t::kCacheBox), 0);
+  EXPECT_EQ(Press(Qt::Key_U), t::kRadioB);
+  EXPECT_EQ(Press(Qt::Key_Left), t::kRadioA);
+  EXPECT_EQ(LayerCheck(t::kRadioA), 1);
+  EXPECT_EQ(LayerCheck(t::kRadioB), 0);
+  // A label's mnemonic gives the focus to the control after it.
+  EXPECT_EQ(Press(Qt::Key_N, Qt::AltModifier), t::kNameEdit);
+}
+
 TEST_F(DesktopInput, MessageBoxesAreRealWithTheLibrarysText) {
   Open();
   QString text;
