@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,9 +12,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
+#include "host/desktop/font_choice.h"
+#include "host/desktop/icon_image.h"
 #include "platform/win32/messages.h"
 #include "platform/window/input.h"
+#include "platform/window/snapshot.h"
 #include "platform/window/window.h"
+#include "platform/window/window_classes.h"
 
 namespace tessaly::desktop {
 
@@ -40,7 +47,10 @@ SheetWindow::SheetWindow(DesktopSession& session, SheetControls& controls)
       m_pCancel(nullptr),
       m_pApply(nullptr) {
   setWindowTitle(QString::fromStdString(controls.Caption()));
+  if (const QPixmap icon = IconPixmapOf(controls.IconId()); !icon.isNull()) setWindowIcon(QIcon(icon));
   auto* column = new QVBoxLayout(this);
+  // A dialog is as large as its contents, never resized.
+  column->setSizeConstraint(QLayout::SetFixedSize);
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   column->setSpacing(0);
   m_pTabs->setDrawBase(false);
@@ -59,8 +69,11 @@ SheetWindow::SheetWindow(DesktopSession& session, SheetControls& controls)
   m_pApply = AddButton(row, QStringLiteral("&Apply"), this);
   column->addLayout(row);
 
+  m_pApply->setEnabled(false);
   session.Mirror().Embed(controls.FrameWindow(), m_pPane);
   FitPane();
+  UseDialogFont();
+  m_pageChangesAttached = platform::Attach(m_pageChanges);
   connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) { OnTabChosen(index); });
   connect(m_pOk, &QPushButton::clicked, this, [this] { OnOk(); });
   connect(m_pCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
@@ -74,6 +87,24 @@ SheetWindow::SheetWindow(DesktopSession& session, SheetControls& controls)
 }
 
 SheetWindow::~SheetWindow() { m_session.Input().SetOwnKeys({}); }
+
+// The pages' dialog font, so that the sheet reads as one dialog.
+void SheetWindow::UseDialogFont() {
+  const HWND page = m_controls.ActivePageWindow();
+  if (!page) return;
+  const platform::window::WindowSnapshot shot = platform::window::Snapshot(page, page);
+  if (!shot.font) return;
+  const QFont font = FontFor(*shot.font);
+  for (QWidget* widget : std::initializer_list<QWidget*>{m_pTabs, m_pOk, m_pCancel, m_pApply}) widget->setFont(font);
+}
+
+// What the person changes on a page; the hint's texts and a window's place are no change.
+void SheetWindow::PageChanges::OnWindowChanged(HWND window, platform::window::Change change) {
+  using platform::window::Change;
+  const bool edited = change == Change::Check || change == Change::Selection || change == Change::Items ||
+                      (change == Change::Text && platform::window::ClassNameOf(window) == platform::window::kEditClass);
+  if (edited && IsChild(m_window.m_controls.FrameWindow(), window)) m_window.m_pApply->setEnabled(true);
+}
 
 // The pane holds the layer's frame, as large as the pages in it (the frame itself may be larger).
 void SheetWindow::FitPane() {
@@ -119,8 +150,9 @@ void SheetWindow::OnCancel() {
 
 void SheetWindow::OnApply() {
   (void)m_session.TakeStoreFailures();
-  m_session.Deliver(m_controls.ActivePageWindow(), [&] { m_controls.Apply(); });
-  ReportStoreFailures();
+  bool stored = false;
+  m_session.Deliver(m_controls.ActivePageWindow(), [&] { stored = m_controls.Apply(); });
+  if (!ReportStoreFailures() && stored) m_pApply->setEnabled(false);
 }
 
 bool SheetWindow::ReportStoreFailures() {

@@ -82,6 +82,9 @@ void WidgetMirror::Embed(HWND topLevel, QWidget* holder) {
   if (!entry || !entry->widget || entry->kind != WidgetKind::TopLevel || !holder) return;
   entry->embedded = true;
   entry->widget->setParent(holder, Qt::Widget);
+  // Its holder sizes it now.
+  entry->widget->setMinimumSize(0, 0);
+  entry->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   entry->widget->move(0, 0);
   ApplyVisible(*entry, ShotOf(topLevel));
 }
@@ -193,7 +196,11 @@ void WidgetMirror::Place(HWND window, Entry& entry, const WindowSnapshot& shot) 
   const int width = shot.rect.right - shot.rect.left;
   const int height = shot.rect.bottom - shot.rect.top;
   if (entry.kind == WidgetKind::TopLevel) {
-    widget->resize(width, height);
+    // A dialog keeps the size of its template; the frame inside the sheet fits its pages.
+    if (entry.embedded)
+      widget->resize(width, height);
+    else
+      widget->setFixedSize(width, height);
     return;
   }
   widget->setGeometry(shot.rect.left, shot.rect.top, width, AdapterFor(entry.kind).ShownHeight(height, widget));

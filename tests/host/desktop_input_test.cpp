@@ -145,6 +145,8 @@ TEST_F(DesktopInput, AModalDialogIsAModalWindowThatEndsWithItsButton) {
   });
   Click(t::kOpenButton);
   EXPECT_EQ(seen, std::vector<std::string>{"Nested"});
+  QWidget* dialog = Session().WidgetOf(Dialog());
+  EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "a dialog keeps its template's size";
   EXPECT_EQ(Log().nestedResults, std::vector<INT_PTR>{IDOK});
   EXPECT_EQ(Log().nestedTextAtOk, "typed");
   t::Settle();

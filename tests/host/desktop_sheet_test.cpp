@@ -166,6 +166,7 @@ TEST_F(DesktopSheet, TabsMoveBetweenPagesUnlessThePageRefuses) {
 }
 
 TEST_F(DesktopSheet, OkApplyAndCancelGoToTheHostsSheet) {
+  QTest::keyClicks(PageWidget(kPageEdit), "x");
   m_window->ApplyButton()->click();
   EXPECT_EQ(m_sheet->stores, 1);
   EXPECT_TRUE(finished.empty()) << "Apply keeps the sheet open";
@@ -180,6 +181,30 @@ TEST_F(DesktopSheet, OkApplyAndCancelGoToTheHostsSheet) {
   EXPECT_EQ(m_sheet->stores, 2);
   EXPECT_EQ(finished, std::vector<bool>{true});
   EXPECT_EQ(m_sheet->cancels, 0);
+}
+
+TEST_F(DesktopSheet, ApplyWaitsForAChangeAndAStoreThatSucceeds) {
+  EXPECT_FALSE(m_window->ApplyButton()->isEnabled());
+  QTest::mouseMove(PageWidget(kRefuseBox));
+  t::Settle(5);
+  EXPECT_FALSE(m_window->ApplyButton()->isEnabled()) << "the pointer changes nothing";
+  QTest::keyClicks(PageWidget(kPageEdit), "x");
+  EXPECT_TRUE(m_window->ApplyButton()->isEnabled());
+  m_window->ApplyButton()->click();
+  EXPECT_EQ(m_sheet->stores, 1);
+  EXPECT_FALSE(m_window->ApplyButton()->isEnabled());
+  // A page that refuses to be left is not stored: Apply stays.
+  QTest::mouseClick(PageWidget(kRefuseBox), Qt::LeftButton);
+  m_window->ApplyButton()->click();
+  EXPECT_EQ(m_sheet->stores, 1);
+  EXPECT_TRUE(m_window->ApplyButton()->isEnabled());
+}
+
+TEST_F(DesktopSheet, HasTheFixedSizeOfADialogAndThePagesFont) {
+  EXPECT_EQ(m_window->minimumSize(), m_window->maximumSize());
+  EXPECT_EQ(m_window->size(), m_window->minimumSize());
+  EXPECT_EQ(m_window->OkButton()->font(), PageWidget(kRefuseBox)->font());
+  EXPECT_EQ(m_window->Tabs()->font(), PageWidget(kRefuseBox)->font());
 }
 
 TEST_F(DesktopSheet, EscapeAndTheCloseBoxCancel) {
