@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -121,6 +122,39 @@ TEST_F(DesktopInput, TheCheckListIsEditedThroughTheLayer) {
   ASSERT_EQ(now.size(), 1u);
   EXPECT_EQ(now[0].text, u"application/json");
   EXPECT_EQ(items->count(), 1);
+}
+
+// The stored form of the list separates items and states with ";": a text that holds one, an
+// empty text and a type already listed (in any case) are refused beside the typing line.
+TEST_F(DesktopInput, TheCheckListRefusesWhatItsStoredFormCannotHold) {
+  Open();
+  const HWND list = Control(t::kList);
+  platform::window::CheckListAppend(list, u"text/xml", 0);
+  t::Settle();
+  auto* typing = Widget(t::kList)->findChild<QLineEdit*>();
+  auto* refusal = Widget(t::kList)->findChild<QLabel*>(QStringLiteral("refusal"));
+  ASSERT_NE(refusal, nullptr);
+  typing->setFocus();
+  struct Attempt {
+    const char* typed;
+    const char* saying;  // a part of the refusal
+  };
+  for (const Attempt& attempt :
+       {Attempt{"not a type;0;x", ";"}, Attempt{"   ", "Type"}, Attempt{"TEXT/XML", "already"}}) {
+    typing->clear();
+    QTest::keyClicks(typing, attempt.typed);
+    QTest::keyClick(typing, Qt::Key_Return);
+    EXPECT_EQ(platform::window::CheckListItems(list).size(), 1u) << attempt.typed;
+    EXPECT_FALSE(refusal->isHidden()) << attempt.typed;
+    EXPECT_TRUE(refusal->text().contains(QString::fromUtf8(attempt.saying))) << refusal->text().toStdString();
+    EXPECT_EQ(typing->text(), QString::fromUtf8(attempt.typed)) << "the text stays to be mended";
+  }
+  typing->clear();
+  QTest::keyClicks(typing, "application/json");
+  EXPECT_TRUE(refusal->isHidden()) << "typing again takes the refusal away";
+  QTest::keyClick(typing, Qt::Key_Return);
+  EXPECT_EQ(platform::window::CheckListItems(list).size(), 2u);
+  EXPECT_TRUE(Log().nestedResults.empty());
 }
 
 TEST_F(DesktopInput, AModalDialogIsAModalWindowThatEndsWithItsButton) {
