@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -155,6 +157,20 @@ TEST_F(DesktopInput, TheCheckListRefusesWhatItsStoredFormCannotHold) {
   QTest::keyClick(typing, Qt::Key_Return);
   EXPECT_EQ(platform::window::CheckListItems(list).size(), 2u);
   EXPECT_TRUE(Log().nestedResults.empty());
+}
+
+// A read-only multi-line box (the User-Agent shown on the tab) never cuts a long text off.
+TEST_F(DesktopInput, AReadOnlyMultiLineBoxScrollsAndShowsItsWholeTextAsTooltip) {
+  Open();
+  const std::string agent =
+      "Mozilla/5.0 (X11; Linux x86_64; rv:6.0; en-us) Gecko/20060508 Firefox/6.0 " + std::string(200, 'x') + " the end";
+  SetWindowTextA(Control(t::kAgentText), agent.c_str());
+  auto* edit = WidgetAs<QPlainTextEdit>(t::kAgentText);
+  ASSERT_NE(edit, nullptr);
+  t::Settle();
+  EXPECT_EQ(edit->toolTip().toStdString(), agent);
+  EXPECT_GT(edit->verticalScrollBar()->maximum(), 0) << "the text is longer than the box";
+  EXPECT_NE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(DesktopInput, AModalDialogIsAModalWindowThatEndsWithItsButton) {
