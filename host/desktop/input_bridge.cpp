@@ -179,12 +179,13 @@ bool InputBridge::OnKeyPress(QObject* watched, QEvent* event) {
       m_dispatch.Deliver(in, [in] { input::Click(in); });
       return true;
     }
-    if (m_pfnOwnKeys && m_pfnOwnKeys(in, virtualKey)) return true;
+    if (m_pfnOwnKeys && m_pfnOwnKeys(in, virtualKey, held)) return true;
   } else if (FocusKeeps(in, virtualKey, held)) {
     return false;
   }
   // The layer's focus is where Qt's keyboard is.
   if (in != active && GetFocus() != in) m_dispatch.Deliver(nullptr, [in] { ::SetFocus(in); });
+  if (virtualKey == VK_TAB && m_pfnOwnKeys && m_pfnOwnKeys(in, virtualKey, held)) return true;
   m_dispatch.Deliver(active, [active, virtualKey, held] { input::Key(active, virtualKey, held); });
   return true;
 }

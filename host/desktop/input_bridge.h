@@ -17,14 +17,16 @@
 #include "host/desktop/layer_dispatch.h"
 #include "host/desktop/widget_kind.h"
 #include "host/desktop/widget_mirror.h"
+#include "platform/window/input.h"
 
 namespace tessaly::desktop {
 
 class InputBridge final : public QObject {
  public:
-  // Escape and Return that a window around the keyboard answers itself (a property sheet:
-  // its Cancel and OK); true when taken. Otherwise the innermost dialog gets them.
-  using OwnKeys = std::function<bool(HWND inWindow, int virtualKey)>;
+  // Escape, Return and Tab that a window around the keyboard answers itself (a property
+  // sheet: its Cancel and OK, Ctrl+Tab, and Tab out of the page to its own controls); true
+  // when taken. Otherwise the innermost dialog gets them.
+  using OwnKeys = std::function<bool(HWND inWindow, int virtualKey, platform::window::input::Modifiers held)>;
 
   InputBridge(WidgetMirror& mirror, LayerDispatch& dispatch);
   ~InputBridge() override;

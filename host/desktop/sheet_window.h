@@ -37,11 +37,14 @@ class SheetWindow final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FitPane();
   void UseDialogFont();
+  void FocusPageStop(bool last);
+  bool OnPageTab(bool shift, bool ctrl);
   void OnTabChosen(int index);
   void OnOk();
   void OnCancel();

@@ -70,15 +70,13 @@ HWND KeyTarget(HWND active) {
   return focus && (focus == active || IsChild(active, focus)) && Reachable(focus) ? focus : active;
 }
 
-// The dialog whose message loop the keys go through: the outermost dialog that holds
-// `active` (the property sheet around a page).
+// The dialog whose message loop the keys go through: `active`, or the dialog that `active`
+// lends its controls to (WS_EX_CONTROLPARENT), as a page marked so does to its sheet.
 HWND KeyboardRoot(HWND active) {
   HWND root = active;
-  for (HWND up = active; GetWindowLongA(up, GWL_STYLE) & WS_CHILD;) {
-    up = GetParent(up);
-    if (ClassNameOf(up) != kDialogClass) break;
-    root = up;
-  }
+  while ((GetWindowLongA(root, GWL_STYLE) & WS_CHILD) &&
+         (static_cast<DWORD>(GetWindowLongA(root, GWL_EXSTYLE)) & WS_EX_CONTROLPARENT) && GetParent(root))
+    root = GetParent(root);
   return root;
 }
 
