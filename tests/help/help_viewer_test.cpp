@@ -87,6 +87,7 @@ TEST_P(HelpViewerPage, ShowsThePageWrittenForTheId) {
 // clang-format off
 const PageCase kPageCases[] = {
     {"BrowserEmulationTab", 131221, "Browser Emulation tab", nullptr, "Instructs the Emulant to simulate a browser with a cache."},
+    {"BrowserEmulationTabStoring", 131221, "Browser Emulation tab", nullptr, "store their own settings when you press OK in the dialog; Cancel on the run-time settings does not undo them"},
     {"UserAgentDialogByTemplate", 131222, "User-Agent dialog", nullptr, "Use custom browser"},
     {"UserAgentAndContentTypesDialogs", 131223, "User-Agent and Content types dialogs", nullptr, "Restore List"},
     {"WebHelpStartPage", 0, "Browser Emulation help", nullptr, "The User-Agent dialog"},
