@@ -113,7 +113,7 @@ void CBrowserType::OnOK() {
   if (stored.result != tessaly::kUserAgentComposed) {
     // The refusal's text is the library's own, whatever the host's strings hold.
     const UINT messageId = static_cast<UINT>(stored.result);
-    AfxMessageBox(LibraryString(messageId).c_str(), MB_OK, messageId);
+    AfxMessageBox(LibraryString(messageId).c_str(), MB_OK | MB_ICONEXCLAMATION, messageId);
     return;
   }
   if (stored.writeError) {

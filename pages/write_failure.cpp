@@ -8,5 +8,5 @@
 void ReportSettingsNotWritten(const CString& settingsFile) {
   using namespace tessaly::res;
   const std::string text = FormatString1(LibraryString(IDS_CANNOT_OPEN_FILE), settingsFile.Str());
-  AfxMessageBox(text.c_str(), MB_OK, IDS_CANNOT_OPEN_FILE);
+  AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, IDS_CANNOT_OPEN_FILE);
 }

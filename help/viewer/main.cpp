@@ -1,5 +1,7 @@
-// TrevalonHelp: shows the help page of a file URL. "--print-title" and "--dump" show nothing:
-// they print what the page resolved to and exit, for scripts and tests.
+// TrevalonHelp: shows the help page of a file URL, in the viewer already running when there is
+// one. "--print-title" and "--dump" show nothing: they print what the page resolved to and
+// exit, for scripts and tests. Qt's own warnings are kept to the viewer: it runs beside a host
+// whose error output they would clutter.
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include "help/viewer/help_browser.h"
 #include "help/viewer/help_page_resolver.h"
 #include "help/viewer/help_window.h"
+#include "help/viewer/single_viewer.h"
 
 namespace {
 
@@ -45,6 +48,11 @@ int Print(trevalon_help::HelpWindow& window, const QUrl& url, bool dump) {
   return 0;
 }
 
+// Only Qt's fatal messages get through.
+void KeepQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) QTextStream(stderr) << "TrevalonHelp: " << message << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +62,7 @@ int main(int argc, char** argv) {
     if ((argument == "--print-title" || argument == "--dump") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  qInstallMessageHandler(KeepQtMessages);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TrevalonHelp"));
   QStringList arguments = QApplication::arguments();
@@ -66,7 +75,8 @@ int main(int argc, char** argv) {
 
   trevalon_help::HelpWindow window;
   if (printTitle || dump) return Print(window, url, dump);
-  window.Show(url);
-  window.show();
+  if (trevalon_help::SingleViewer::HandOver(url)) return 0;
+  trevalon_help::SingleViewer viewer(window);
+  viewer.ShowFirst(url);
   return application.exec();
 }

@@ -29,7 +29,8 @@ CheckListWidget::CheckListWidget(QWidget* parent)
       m_pList(new QListWidget(this)),
       m_pTyping(new QLineEdit(this)),
       m_pAdd(new QPushButton(QStringLiteral("Add"), this)),
-      m_pRemove(new QPushButton(QStringLiteral("Remove"), this)) {
+      m_pRemove(new QPushButton(QStringLiteral("Remove"), this)),
+      m_pRefusal(new QLabel(this)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
@@ -45,6 +46,13 @@ CheckListWidget::CheckListWidget(QWidget* parent)
   row->addWidget(m_pAdd);
   row->addWidget(m_pRemove);
   column->addLayout(row);
+  m_pRefusal->setObjectName(QStringLiteral("refusal"));
+  m_pRefusal->setWordWrap(true);
+  m_pRefusal->setAutoFillBackground(true);
+  m_pRefusal->setBackgroundRole(QPalette::ToolTipBase);
+  m_pRefusal->setForegroundRole(QPalette::ToolTipText);
+  column->addWidget(m_pRefusal);
+  m_pRefusal->hide();
   m_pCaption->hide();
 
   m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -52,6 +60,7 @@ CheckListWidget::CheckListWidget(QWidget* parent)
   m_pTyping->installEventFilter(this);
   connect(m_pList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { OnItemChanged(item); });
   connect(m_pTyping, &QLineEdit::returnPressed, this, [this] { AddTyped(); });
+  connect(m_pTyping, &QLineEdit::textEdited, m_pRefusal, &QWidget::hide);
   connect(m_pAdd, &QPushButton::clicked, this, [this] { AddTyped(); });
   connect(m_pRemove, &QPushButton::clicked, this, [this] { RemoveCurrent(); });
 }
@@ -105,9 +114,25 @@ void CheckListWidget::OnItemChanged(QListWidgetItem* item) {
   if (m_edits.setState && state != item->data(kStateRole).toInt()) m_edits.setState(index, state);
 }
 
+QString CheckListWidget::RefusalOf(const QString& text) const {
+  if (text.isEmpty()) return QStringLiteral("Type a content type first.");
+  if (text.contains(u';')) return QStringLiteral("A content type cannot contain \";\".");
+  // MIME types are compared without regard to case.
+  for (int index = 0; index < m_pList->count(); ++index)
+    if (m_pList->item(index)->text().compare(text, Qt::CaseInsensitive) == 0)
+      return QStringLiteral("\"%1\" is already in the list.").arg(m_pList->item(index)->text());
+  return {};
+}
+
 void CheckListWidget::AddTyped() {
   const QString text = m_pTyping->text().trimmed();
-  if (text.isEmpty() || !m_edits.add) return;
+  if (!m_edits.add) return;
+  if (const QString refusal = RefusalOf(text); !refusal.isEmpty()) {
+    m_pRefusal->setText(refusal);
+    m_pRefusal->show();
+    return;
+  }
+  m_pRefusal->hide();
   m_pTyping->clear();
   m_edits.add(text, kChecked);
   m_pList->setCurrentRow(m_pList->count() - 1);

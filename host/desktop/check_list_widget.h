@@ -3,7 +3,9 @@
 // The check-list control on the desktop: its caption over a list with a check box per item,
 // and a line to type a new item into, with Add and Remove. Every edit goes to the owner's
 // callbacks; what the list shows comes only from ShowItems, so the layer stays the one
-// holder of the items.
+// holder of the items. A new item that the stored form cannot hold (a ";" in it, which
+// separates items and states there; no text; a type the list has, in any case) is refused
+// with a short message beside the line, the text left to be mended.
 
 #include <QWidget>
 
@@ -50,6 +52,8 @@ class CheckListWidget final : public QWidget {
  private:
   void OnItemChanged(QListWidgetItem* item);
   void AddTyped();
+  // Why the typed text cannot be added; empty when it can.
+  QString RefusalOf(const QString& text) const;
   void RemoveCurrent();
 
   Edits m_edits;
@@ -58,6 +62,7 @@ class CheckListWidget final : public QWidget {
   QLineEdit* m_pTyping;
   QPushButton* m_pAdd;
   QPushButton* m_pRemove;
+  QLabel* m_pRefusal;
 };
 
 }  // namespace tessaly::desktop

@@ -9,10 +9,14 @@ namespace tessaly::desktop {
 
 class HostSheetControls final : public SheetControls {
  public:
+  static constexpr UINT kLibraryIconId = 152;
+
   explicit HostSheetControls(host::HostSheet& sheet) : m_sheet(sheet) {}
 
   HWND FrameWindow() const override { return m_sheet.Frame(); }
   std::string Caption() const override;
+  // The library's icon of the tab.
+  UINT IconId() const override { return kLibraryIconId; }
   std::vector<std::string> PageCaptions() const override;
   int ActivePage() const override { return m_sheet.CurrentIndex(); }
   HWND ActivePageWindow() const override;

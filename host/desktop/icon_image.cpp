@@ -30,11 +30,7 @@ const platform::IconResource* ResourceOf(HICON icon, HWND shownIn) {
   return nullptr;
 }
 
-}  // namespace
-
-QPixmap IconPixmap(HICON icon, HWND shownIn) {
-  if (!icon) return QPixmap();
-  const platform::IconResource* resource = ResourceOf(icon, shownIn);
+QPixmap PixmapOf(const platform::IconResource* resource) {
   if (!resource || resource->width <= 0 || resource->height <= 0) return QPixmap();
   const auto count = static_cast<std::size_t>(resource->width) * static_cast<std::size_t>(resource->height);
   if (resource->pixels.size() < count) return QPixmap();
@@ -46,5 +42,14 @@ QPixmap IconPixmap(HICON icon, HWND shownIn) {
   }
   return QPixmap::fromImage(image);
 }
+
+}  // namespace
+
+QPixmap IconPixmap(HICON icon, HWND shownIn) {
+  if (!icon) return QPixmap();
+  return PixmapOf(ResourceOf(icon, shownIn));
+}
+
+QPixmap IconPixmapOf(UINT id) { return id ? PixmapOf(platform::FindIcon(id)) : QPixmap(); }
 
 }  // namespace tessaly::desktop

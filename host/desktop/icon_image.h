@@ -10,5 +10,7 @@
 namespace tessaly::desktop {
 
 QPixmap IconPixmap(HICON icon, HWND shownIn);
+// The icon of that resource id in the chain.
+QPixmap IconPixmapOf(UINT id);
 
 }  // namespace tessaly::desktop

@@ -1,10 +1,14 @@
 #pragma once
 
 // What the person does on the widgets, handed to the layer's input entry point: the pointer
-// coming onto a window, clicks, typing, choosing, the check list's edits, and the keys the
-// layer answers itself (F1 with its modifiers, Escape, Return). The keyboard focus follows
-// into the layer, and the window the person works in is named as the foreground window.
+// coming onto a window, clicks, typing, choosing, the check list's edits, and the keys of the
+// dialog manager (F1 with its modifiers, Tab, the arrow keys, Space, Return, Escape and
+// mnemonics), which the layer answers unless the control with the focus keeps the key itself
+// (its WM_GETDLGCODE): Qt's own focus chain and shortcuts play no part. The keyboard focus
+// follows into the layer and back, and the window the person works in is named as the
+// foreground window.
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 
@@ -13,14 +17,16 @@
 #include "host/desktop/layer_dispatch.h"
 #include "host/desktop/widget_kind.h"
 #include "host/desktop/widget_mirror.h"
+#include "platform/window/input.h"
 
 namespace tessaly::desktop {
 
 class InputBridge final : public QObject {
  public:
-  // Escape and Return that a window around the keyboard answers itself (a property sheet:
-  // its Cancel and OK); true when taken. Otherwise the innermost dialog gets them.
-  using OwnKeys = std::function<bool(HWND inWindow, int virtualKey)>;
+  // Escape, Return and Tab that a window around the keyboard answers itself (a property
+  // sheet: its Cancel and OK, Ctrl+Tab, and Tab out of the page to its own controls); true
+  // when taken. Otherwise the innermost dialog gets them.
+  using OwnKeys = std::function<bool(HWND inWindow, int virtualKey, platform::window::input::Modifiers held)>;
 
   InputBridge(WidgetMirror& mirror, LayerDispatch& dispatch);
   ~InputBridge() override;
@@ -39,6 +45,7 @@ class InputBridge final : public QObject {
  private:
   bool OnPointerMove(QObject* watched, QEvent* event);
   bool OnKeyPress(QObject* watched, QEvent* event);
+  bool OnShortcutOverride(QObject* watched, QEvent* event);
   void OnFocusChanged(QWidget* now);
   void PointerOnto(HWND window);
 
@@ -47,6 +54,8 @@ class InputBridge final : public QObject {
   OwnKeys m_pfnOwnKeys;
   HWND m_hLastPointed = nullptr;
   qint64 m_nLastMoveStamp = -1;
+  const QKeyEvent* m_pLastKey = nullptr;
+  QPointer<QWidget> m_pLastKeyReceiver;
   QPointF m_lastMovePlace;
 };
 

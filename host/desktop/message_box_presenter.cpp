@@ -66,7 +66,7 @@ int QtMessageBoxPresenter::Present(HWND owner, std::string_view text, std::strin
   QWidget* parent = m_pfnWidgetOf(owner);
   if (!parent) parent = m_pfnWidgetOf(platform::window::ActiveModalDialog());
   if (!parent) parent = QApplication::activeWindow();
-  QMessageBox box(IconOf(type), caption.empty() ? QGuiApplication::applicationDisplayName() : FromNarrow(caption),
+  QMessageBox box(IconOf(type), caption.empty() ? QStringLiteral("Run-Time Settings") : FromNarrow(caption),
                   FromNarrow(text), QMessageBox::NoButton, parent ? parent->window() : nullptr);
   const Buttons buttons = ButtonsOf(type);
   const auto defaultIndex = static_cast<std::size_t>((type & kDefaultMask) >> 8);

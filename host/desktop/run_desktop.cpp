@@ -63,7 +63,8 @@ int RunDesktop(const DesktopOptions& options) {
   static char name[] = "tessaly-host";
   static char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Run-Time Settings"));
+  // No display name: Qt would add it to every window title, and the titles are the templates'
+  // captions, whole.
 
   desktop::DesktopSession session;
   TabHost::Opened opened = TabHost::Open(options.libraryPath);

@@ -18,6 +18,8 @@ class SheetControls {
   // The layer's top-level window that holds the sheet; shown inside the sheet's window.
   virtual HWND FrameWindow() const = 0;
   virtual std::string Caption() const = 0;  // UTF-8
+  // The resource id of the sheet's window icon in the resource chain; 0 for none.
+  virtual UINT IconId() const { return 0; }
   virtual std::vector<std::string> PageCaptions() const = 0;
   virtual int ActivePage() const = 0;
   // The window of the active page: the keys of the sheet's own buttons go to it.

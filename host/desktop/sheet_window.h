@@ -1,8 +1,11 @@
 #pragma once
 
-// The property sheet on the desktop: its caption, a tab per page, the layer's windows of the
-// sheet and its pages inside the tab pane, and OK, Cancel and Apply under it. The buttons and
-// the tabs go to the host's sheet through the dispatch, as the person's other actions do.
+// The property sheet on the desktop: its caption and icon, a tab per page, the layer's windows
+// of the sheet and its pages inside the tab pane, and OK, Cancel and Apply under it, in the
+// pages' dialog font, at the fixed size of its contents. The buttons and the tabs go to the
+// host's sheet through the dispatch, as the person's other actions do. Apply is enabled once
+// something on a page changes (a check, a choice, an edit box's text) and disabled again by a
+// store that succeeds.
 
 #include <QWidget>
 
@@ -10,6 +13,7 @@
 
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/sheet_controls.h"
+#include "platform/front_end/front_end.h"
 
 class QFrame;
 class QPushButton;
@@ -33,10 +37,14 @@ class SheetWindow final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FitPane();
+  void UseDialogFont();
+  void FocusPageStop(bool last);
+  bool OnPageTab(bool shift, bool ctrl);
   void OnTabChosen(int index);
   void OnOk();
   void OnCancel();
@@ -54,6 +62,18 @@ class SheetWindow final : public QWidget {
   QPushButton* m_pCancel;
   QPushButton* m_pApply;
   bool m_bFinished = false;
+
+  // Sees the pages' controls change.
+  class PageChanges final : public platform::FrontEnd {
+   public:
+    explicit PageChanges(SheetWindow& window) : m_window(window) {}
+    void OnWindowChanged(HWND window, platform::window::Change change) override;
+
+   private:
+    SheetWindow& m_window;
+  };
+  PageChanges m_pageChanges{*this};
+  platform::Attachment m_pageChangesAttached;
 };
 
 }  // namespace tessaly::desktop

@@ -82,6 +82,9 @@ void WidgetMirror::Embed(HWND topLevel, QWidget* holder) {
   if (!entry || !entry->widget || entry->kind != WidgetKind::TopLevel || !holder) return;
   entry->embedded = true;
   entry->widget->setParent(holder, Qt::Widget);
+  // Its holder sizes it now.
+  entry->widget->setMinimumSize(0, 0);
+  entry->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   entry->widget->move(0, 0);
   ApplyVisible(*entry, ShotOf(topLevel));
 }
@@ -105,7 +108,9 @@ void WidgetMirror::OnChanged(HWND window, Change change) {
     return;
   }
   const WindowSnapshot shot = ShotOf(window);
-  if (change == Change::Rect)
+  if (change == Change::Focus)
+    ShowFocus(*entry);
+  else if (change == Change::Rect)
     Place(window, *entry, shot);
   else if (change == Change::Visible)
     ApplyVisible(*entry, shot);
@@ -191,7 +196,11 @@ void WidgetMirror::Place(HWND window, Entry& entry, const WindowSnapshot& shot) 
   const int width = shot.rect.right - shot.rect.left;
   const int height = shot.rect.bottom - shot.rect.top;
   if (entry.kind == WidgetKind::TopLevel) {
-    widget->resize(width, height);
+    // A dialog keeps the size of its template; the frame inside the sheet fits its pages.
+    if (entry.embedded)
+      widget->resize(width, height);
+    else
+      widget->setFixedSize(width, height);
     return;
   }
   widget->setGeometry(shot.rect.left, shot.rect.top, width, AdapterFor(entry.kind).ShownHeight(height, widget));
@@ -224,6 +233,12 @@ void WidgetMirror::ShowTopLevel(HWND window) {
     widget->move(owner->window()->geometry().center() - widget->rect().center());
   widget->show();
   BringToFront(widget);
+}
+
+// The layer moved the keyboard focus: the widget takes it (a part of a widget, the whole).
+void WidgetMirror::ShowFocus(const Entry& entry) {
+  QWidget* widget = entry.widget;
+  if (widget && widget->focusPolicy() != Qt::NoFocus && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
 }
 
 // A label's mnemonic moves the keyboard to the control made right after it.

@@ -69,6 +69,7 @@ class WidgetMirror {
   void Place(HWND window, Entry& entry, const platform::window::WindowSnapshot& shot);
   void ApplyVisible(Entry& entry, const platform::window::WindowSnapshot& shot);
   void ShowTopLevel(HWND window);
+  void ShowFocus(const Entry& entry);
   void LinkBuddy(HWND window, QWidget* widget);
   void Restack(HWND parent);
 

@@ -2,6 +2,7 @@
 
 #include "platform/window/dialog_manager.h"
 #include "platform/window/snapshot.h"
+#include "platform/window/window.h"
 
 namespace tessaly::host {
 
@@ -41,7 +42,11 @@ ordered_json ControlJson(HWND control, HWND window) {
 ordered_json WindowJson(HWND window) {
   ordered_json controls = ordered_json::array();
   for (const HWND control : platform::window::Descendants(window)) controls.push_back(ControlJson(control, window));
-  return {{"window", platform::window::DialogTemplateId(window)}, {"controls", std::move(controls)}};
+  // The focus is a control of the window, or nothing of it (0).
+  const HWND focus = GetFocus();
+  const int focusId = focus && IsChild(window, focus) ? GetDlgCtrlID(focus) : 0;
+  return {
+      {"window", platform::window::DialogTemplateId(window)}, {"focus", focusId}, {"controls", std::move(controls)}};
 }
 
 }  // namespace tessaly::host

@@ -12,8 +12,9 @@ namespace tessaly::host {
 // where they apply, check, readonly, items, selection and font.
 nlohmann::ordered_json ControlJson(HWND control, HWND window);
 
-// {"window":TEMPLATE_ID,"controls":[...]} with every descendant of the window, depth first in
-// Z-order.
+// {"window":TEMPLATE_ID,"focus":ID,"controls":[...]} with every descendant of the window,
+// depth first in Z-order; `focus` is the id of the control with the keyboard focus, 0 when
+// the focus is not in the window.
 nlohmann::ordered_json WindowJson(HWND window);
 
 }  // namespace tessaly::host

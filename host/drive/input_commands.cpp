@@ -1,6 +1,7 @@
 // The user's input to the active window (the innermost modal dialog, else the current page),
 // the clock, and dump.
 
+#include <cctype>
 #include <climits>
 
 #include "host/drive/control_json.h"
@@ -77,17 +78,37 @@ CommandError Modifier(const std::string& word, platform::window::input::Modifier
   return std::nullopt;
 }
 
+// The keys by name; a letter or digit is its own (upper-case) virtual key.
+struct NamedKey {
+  const char* name;
+  int key;
+};
+constexpr NamedKey kKeys[] = {{"F1", VK_F1},     {"f1", VK_F1},         {"escape", VK_ESCAPE}, {"Escape", VK_ESCAPE},
+                              {"tab", VK_TAB},   {"return", VK_RETURN}, {"space", VK_SPACE},   {"up", VK_UP},
+                              {"down", VK_DOWN}, {"left", VK_LEFT},     {"right", VK_RIGHT}};
+
+int KeyNamed(const std::string& name) {
+  for (const NamedKey& named : kKeys)
+    if (name == named.name) return named.key;
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+    return std::toupper(static_cast<unsigned char>(name[0]));
+  return 0;
+}
+
+// "key alt LETTER" names the modifier first, as the user says it; other keys take theirs after.
 CommandError Key(DriveContext& context, Arguments arguments) {
-  const std::string& name = arguments[0];
-  int key = 0;
-  if (name == "F1" || name == "f1")
-    key = VK_F1;
-  else if (name == "escape" || name == "Escape")
-    key = VK_ESCAPE;
-  else
-    return "unknown key \"" + name + "\": F1 or escape";
   platform::window::input::Modifiers modifiers;
-  for (const std::string& word : arguments.subspan(1))
+  std::size_t at = 0;
+  if (arguments[0] == "alt" && arguments.size() > 1) {
+    modifiers.alt = true;
+    at = 1;
+  }
+  const std::string& name = arguments[at];
+  const int key = KeyNamed(name);
+  if (key == 0)
+    return "unknown key \"" + name +
+           "\": F1, escape, tab, return, space, up, down, left, right, a letter or alt LETTER";
+  for (const std::string& word : arguments.subspan(at + 1))
     if (CommandError error = Modifier(word, modifiers)) return error;
   const HWND active = context.host.Sheet().ActiveWindow();
   if (!active) return "no window to act on: show a page first";
@@ -137,7 +158,7 @@ constexpr DriveCommand kCommands[] = {
     {"click", "click ID", 1, 1, Click},
     {"select", "select ID TEXT", 2, 2, Select},
     {"type", "type ID TEXT", 2, 2, Type},
-    {"key", "key F1 [shift] [ctrl] [alt] | key escape", 1, 4, Key},
+    {"key", "key F1|escape|tab|return|space|up|down|left|right [shift] [ctrl] [alt] | key alt LETTER", 1, 4, Key},
     {"command", "command ID", 1, 1, Command},
     {"list-add", "list-add ID TEXT STATE", 3, 3, ListAdd},
     {"list-set", "list-set ID INDEX STATE", 3, 3, ListSet},

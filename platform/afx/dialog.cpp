@@ -59,17 +59,5 @@ void CDialog::OnOK() {
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
-LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
-  const BOOL result = OnInitDialog();
-  // TRUE asks for the focus on the first control that takes it.
-  if (result && m_hWnd) {
-    for (HWND child = ::GetTopWindow(m_hWnd); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-      const auto style = static_cast<DWORD>(::GetWindowLongA(child, GWL_STYLE));
-      if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) {
-        ::SetFocus(child);
-        break;
-      }
-    }
-  }
-  return result;
-}
+// TRUE asks the dialog manager for the focus on the first tab stop.
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }

@@ -10,8 +10,9 @@
 
 namespace platform::window {
 
-// What changed on a window, for front ends that mirror the windows.
-enum class Change { Text, Enabled, Visible, Style, Check, Font, Items, Selection, ReadOnly, Rect, Icon };
+// What changed on a window, for front ends that mirror the windows. Order: its place among
+// its siblings (the Z-order) moved. Focus: it got the keyboard focus.
+enum class Change { Text, Enabled, Visible, Style, Check, Font, Items, Selection, ReadOnly, Rect, Icon, Order, Focus };
 
 }  // namespace platform::window
 

@@ -72,3 +72,31 @@ struct HELPINFO {
   UINT_PTR dwContextId;
   POINT MousePos;
 };
+
+// A message as a message loop holds it.
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+  POINT pt;
+};
+
+// What WM_NOTIFY carries: who notifies and of what.
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+};
+
+// An item of a tab control.
+struct TCITEMA {
+  UINT mask;
+  DWORD dwState;
+  DWORD dwStateMask;
+  LPSTR pszText;
+  int cchTextMax;
+  int iImage;
+  LPARAM lParam;
+};

@@ -40,6 +40,14 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(record->font);
+    case WM_SETICON: {
+      const HICON previous = record->icon;
+      record->icon = reinterpret_cast<HICON>(lParam);
+      NotifyChanged(window, Change::Icon);
+      return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+      return reinterpret_cast<LRESULT>(record->icon);
     case WM_SETCURSOR:
       // A parent that sets the cursor itself answers TRUE; otherwise the class cursor stays.
       if ((record->style & WS_CHILD) && SendMessageA(record->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;

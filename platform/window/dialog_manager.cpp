@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
+#include "platform/window/dialog_keyboard.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
 #include "platform/window/window_classes.h"
@@ -18,13 +19,6 @@ int MulDiv(int number, int numerator, int denominator) {
   return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
-HFONT CreateTemplateFont(const DialogTemplate& dialog) {
-  if (dialog.fontFace.empty()) return nullptr;
-  const std::string face(dialog.fontFace);
-  return CreateFontA(-MulDiv(dialog.pointSize, 96, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, dialog.charSet, 0, 0, 0, 0,
-                     face.c_str());
-}
-
 void CreateControl(HWND dialog, const DialogTemplate& dialogTemplate, const DialogControl& control, HFONT font) {
   const RECT place = DialogUnitsToPixels(dialogTemplate, control.x, control.y, control.cx, control.cy);
   const std::string className(control.className);
@@ -38,7 +32,23 @@ void CreateControl(HWND dialog, const DialogTemplate& dialogTemplate, const Dial
     SendMessageA(window, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconFromChain(control.iconId)), 0);
 }
 
+// The template's default push button, as DM_SETDEFID would name it.
+void NoteDefaultButton(HWND dialog, const DialogTemplate& dialogTemplate) {
+  for (const DialogControl& control : dialogTemplate.controls) {
+    if (control.className != kButtonClass || (control.style & BS_TYPEMASK) != BS_DEFPUSHBUTTON) continue;
+    if (detail::WindowRecord* record = detail::Find(dialog)) record->defaultId = control.id;
+    return;
+  }
+}
+
 }  // namespace
+
+HFONT CreateDialogFont(const DialogTemplate& dialog) {
+  if (dialog.fontFace.empty()) return nullptr;
+  const std::string face(dialog.fontFace);
+  return CreateFontA(-MulDiv(dialog.pointSize, 96, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, dialog.charSet, 0, 0, 0, 0,
+                     face.c_str());
+}
 
 SIZE BaseUnitsOf(std::string_view, int pointSize) {
   const int height = MulDiv(pointSize, 8, 5);  // cell height: 1.6 pixels per point at 96 dpi
@@ -57,14 +67,17 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dialog, HWND parent, const s
   const RECT place = DialogUnitsToPixels(dialog, 0, 0, dialog.cx, dialog.cy);
   const std::string caption(dialog.caption);
   const std::string className(kDialogClass);
-  // Visible only once initialised, as a dialog appears to the user.
-  const HWND window = CreateWindowExA(0, className.c_str(), caption.c_str(), dialog.style & ~WS_VISIBLE, 0, 0,
+  // Visible only once initialised, as a dialog appears to the user. A dialog that is a
+  // control of another one lends its controls to the other's keyboard.
+  const DWORD exStyle = (dialog.style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0;
+  const HWND window = CreateWindowExA(exStyle, className.c_str(), caption.c_str(), dialog.style & ~WS_VISIBLE, 0, 0,
                                       place.right, place.bottom, parent, nullptr, nullptr, nullptr);
   if (!window) return nullptr;
   detail::WindowRecord* record = detail::Find(window);
   record->templateId = dialog.id;
+  record->focusBefore = GetFocus();
   if (onCreated) onCreated(window);
-  const HFONT font = CreateTemplateFont(dialog);
+  const HFONT font = CreateDialogFont(dialog);
   if (font) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (detail::WindowRecord* created = detail::Find(window)) created->dialogFont = font;
   for (const DialogControl& control : dialog.controls) {
@@ -72,8 +85,12 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dialog, HWND parent, const s
     CreateControl(window, dialog, control, font);
   }
   if (!IsWindow(window)) return nullptr;
-  SendMessageA(window, WM_INITDIALOG, 0, initParam);
+  NoteDefaultButton(window, dialog);
+  // TRUE asks for the focus on the first tab stop.
+  const LRESULT focus = SendMessageA(window, WM_INITDIALOG, 0, initParam);
   if (!IsWindow(window)) return nullptr;
+  if (focus)
+    if (const HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) SetFocus(first);
   if (dialog.style & WS_VISIBLE) ShowWindow(window, SW_SHOW);
   return window;
 }
@@ -99,6 +116,8 @@ INT_PTR RunModalDialog(HWND dialog) {
   const UINT templateId = DialogTemplateId(dialog);
   const HWND owner = GetWindow(dialog, GW_OWNER);
   const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+  // The focus goes back to the control that opened the dialog when it closes.
+  const HWND opener = detail::Find(dialog)->focusBefore;
   ShowWindow(dialog, SW_SHOW);
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
   detail::NotifyModalBegin(dialog, templateId);
@@ -106,6 +125,7 @@ INT_PTR RunModalDialog(HWND dialog) {
   detail::NotifyModalEnd(dialog, templateId, result);
   if (ownerWasEnabled) EnableWindow(owner, TRUE);
   DestroyWindow(dialog);
+  if (IsWindow(opener)) SetFocus(opener);
   return result;
 }
 

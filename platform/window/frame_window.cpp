@@ -33,6 +33,11 @@ bool IsUpkeepMessage(UINT message) {
     case WM_GETTEXTLENGTH:
     case WM_SETFONT:
     case WM_GETFONT:
+    case WM_SETICON:
+    case WM_GETICON:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_GETDLGCODE:
     case WM_PAINT:
     case WM_NCHITTEST:
     case WM_SETCURSOR:

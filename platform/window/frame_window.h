@@ -16,8 +16,8 @@ inline constexpr std::string_view kFrameClass = "TessalyFrame";
 // An overlapped, visible top-level window.
 HWND CreateFrameWindow(std::string_view caption, int width, int height);
 
-// Whether the message is one of the window's own upkeep (creation, text, font, painting,
-// pointer), which the front ends never hear of.
+// Whether the message is one of the window's own upkeep (creation, text, font, icon,
+// painting, pointer, focus), which the front ends never hear of.
 bool IsUpkeepMessage(UINT message);
 
 }  // namespace platform::window

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/win32/structs.h"
 #include "platform/window/classes/window_class.h"
+#include "platform/window/dialog_keyboard.h"
 #include "platform/window/key_state.h"
 #include "platform/window/message_loop.h"
 #include "platform/window/window.h"
@@ -68,6 +70,33 @@ HWND KeyTarget(HWND active) {
   return focus && (focus == active || IsChild(active, focus)) && Reachable(focus) ? focus : active;
 }
 
+// The dialog whose message loop the keys go through: `active`, or the dialog that `active`
+// lends its controls to (WS_EX_CONTROLPARENT), as a page marked so does to its sheet.
+HWND KeyboardRoot(HWND active) {
+  HWND root = active;
+  while ((GetWindowLongA(root, GWL_STYLE) & WS_CHILD) &&
+         (static_cast<DWORD>(GetWindowLongA(root, GWL_EXSTYLE)) & WS_EX_CONTROLPARENT) && GetParent(root))
+    root = GetParent(root);
+  return root;
+}
+
+// One message of a key, as the loop of a modeless dialog hands it on.
+void Deliver(HWND root, UINT message, int virtualKey, bool alt) {
+  if (!IsWindow(root)) return;
+  const LPARAM flags = alt ? (1 << 29) : 0;
+  const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
+  MSG msg{KeyTarget(root), message, static_cast<WPARAM>(virtualKey), 1 | flags | (up ? 0xC0000000 : 0), 0, {0, 0}};
+  if (ClassNameOf(root) == kDialogClass && SendMessageA(root, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&msg)))
+    return;
+  if (!IsDialogMessageA(root, &msg)) SendMessageA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void HelpKey(HWND active) {
+  const HWND target = KeyTarget(active);
+  HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, GetDlgCtrlID(target), target, 0, {0, 0}};
+  SendMessageA(target, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
+
 }  // namespace
 
 const char* Describe(Outcome outcome) {
@@ -108,26 +137,13 @@ Outcome Click(HWND window) {
 Outcome Key(HWND active, int virtualKey, Modifiers modifiers) {
   if (Outcome outcome = Check(active); outcome != Outcome::Done) return outcome;
   HeldModifiers held(modifiers);
-  const HWND target = KeyTarget(active);
-  switch (virtualKey) {
-    case VK_F1: {
-      HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, GetDlgCtrlID(target), target, 0, {0, 0}};
-      SendMessageA(target, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-      break;
-    }
-    case VK_ESCAPE:
-      SendMessageA(active, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(GetDlgItem(active, IDCANCEL)));
-      break;
-    case VK_RETURN:
-      SendMessageA(active, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(GetDlgItem(active, IDOK)));
-      break;
-    default:
-      SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 0);
-      SendMessageA(target, WM_KEYUP, static_cast<WPARAM>(virtualKey), 0);
-      break;
+  if (virtualKey == VK_F1) {
+    HelpKey(active);
+    return Finish(Outcome::Done);
   }
+  const HWND root = KeyboardRoot(active);
+  Deliver(root, modifiers.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, modifiers.alt);
+  Deliver(root, modifiers.alt ? WM_SYSKEYUP : WM_KEYUP, virtualKey, modifiers.alt);
   return Finish(Outcome::Done);
 }
 

@@ -34,9 +34,14 @@ Outcome PointerOnto(HWND window);
 // A mouse click on a control: the pointer does not move and no cursor message is sent.
 Outcome Click(HWND window);
 
-// A key pressed while `active` (a dialog or page) is the active window. F1 asks for help
-// at the focus window (or `active` when the focus is elsewhere); Escape and Return are
-// Cancel and OK of a dialog; other keys reach the focus window as WM_KEYDOWN.
+// A key pressed while `active` (a dialog or page) is the active window. F1 asks for help at
+// the focus window (or `active` when the focus is elsewhere). Every other key goes to the
+// focus window (or the dialog when the focus is elsewhere) as the message loop of a dialog
+// hands it on to the dialog that takes it (`active`, or the dialog `active` lends its controls
+// to with WS_EX_CONTROLPARENT): a dialog's own keys first (PSM_ISDIALOGMESSAGE, as a property
+// sheet takes Ctrl+Tab), then the dialog manager (IsDialogMessageA: Tab, the arrow keys,
+// Return, Escape, Space and mnemonics). Letters and
+// digits are their upper-case virtual keys; with Alt they are system keys (mnemonics).
 Outcome Key(HWND active, int virtualKey, Modifiers modifiers);
 
 // Replaces the text of an edit box, as typing over it does.

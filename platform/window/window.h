@@ -57,10 +57,17 @@ BOOL GetClientRect(HWND window, RECT* rect);
 // The window's rectangle in the coordinates of its top-level window's client area.
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+// Moves, sizes and restacks a window as the SWP_ flags allow: `insertAfter` is the sibling it
+// goes below, HWND_TOP or HWND_BOTTOM.
+inline const HWND HWND_TOP = nullptr;
+inline const HWND HWND_BOTTOM = reinterpret_cast<HWND>(1);
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL UpdateWindow(HWND window);
 
+// The window that gets the keys. The window losing the focus gets WM_KILLFOCUS, then the one
+// gaining it WM_SETFOCUS.
 HWND SetFocus(HWND window);
 HWND GetFocus();
 

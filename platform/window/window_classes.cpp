@@ -19,8 +19,9 @@ struct RegisteredClass {
 // The built-in classes, one line each.
 std::vector<RegisteredClass> BuiltIn() {
   std::vector<RegisteredClass> classes;
-  for (const WindowClass* windowClass : {&ButtonClass(), &EditClass(), &StaticClass(), &ComboBoxClass(),
-                                         &ComboListClass(), &ListBoxClass(), &DialogClass(), &CheckListClass()})
+  for (const WindowClass* windowClass :
+       {&ButtonClass(), &EditClass(), &StaticClass(), &ComboBoxClass(), &ComboListClass(), &ListBoxClass(),
+        &DialogClass(), &CheckListClass(), &TabControlClass()})
     classes.push_back({std::string(windowClass->name), windowClass->proc, windowClass});
   return classes;
 }

@@ -20,6 +20,7 @@ inline constexpr std::string_view kComboListClass = "ComboLBox";
 inline constexpr std::string_view kListBoxClass = "ListBox";
 inline constexpr std::string_view kDialogClass = "#32770";
 inline constexpr std::string_view kCheckListClass = "TessalyCheckList";
+inline constexpr std::string_view kTabControlClass = "SysTabControl32";
 
 // The name as it was registered ("button" finds "Button").
 std::string RegisteredClassName(std::string_view name);

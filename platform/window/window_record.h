@@ -27,7 +27,8 @@ struct WindowRecord {
   DWORD exStyle = 0;
   std::string text;
   HFONT font = nullptr;
-  RECT rect{};  // in the parent's client area (top-level windows: on the screen)
+  RECT rect{};           // in the parent's client area (top-level windows: on the screen)
+  HICON icon = nullptr;  // WM_SETICON: the window's own icon (its caption's, its task's)
   bool needsPaint = false;
   bool destroying = false;
 
@@ -40,6 +41,8 @@ struct WindowRecord {
   // whatever its class.
   UINT templateId = 0;
   HFONT dialogFont = nullptr;
+  int defaultId = 0;           // DM_SETDEFID: the default push button's id, 0 when there is none
+  HWND focusBefore = nullptr;  // where the focus was when the dialog was made
   bool dialogEnded = false;
   INT_PTR dialogResult = 0;
 };

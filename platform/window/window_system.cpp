@@ -348,6 +348,40 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
   return TRUE;
 }
 
+namespace {
+
+// Puts a child among its siblings below `insertAfter` (or on top, or at the bottom).
+void Restack(WindowRecord& record, HWND insertAfter) {
+  WindowRecord* parent = Find(record.parent);
+  if (!parent || insertAfter == record.handle) return;
+  auto& siblings = parent->children;
+  std::erase(siblings, record.handle);
+  auto at = siblings.begin();
+  if (insertAfter == HWND_BOTTOM) {
+    at = siblings.end();
+  } else if (insertAfter != HWND_TOP) {
+    at = std::find(siblings.begin(), siblings.end(), insertAfter);
+    if (at != siblings.end()) ++at;
+  }
+  siblings.insert(at, record.handle);
+  NotifyChanged(record.handle, Change::Order);
+}
+
+}  // namespace
+
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+  WindowRecord* record = Find(window);
+  if (!record) return FALSE;
+  if (!(flags & SWP_NOZORDER)) Restack(*record, insertAfter);
+  if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE)) return TRUE;
+  const RECT now = record->rect;
+  const int left = (flags & SWP_NOMOVE) ? now.left : x;
+  const int top = (flags & SWP_NOMOVE) ? now.top : y;
+  const int right = left + ((flags & SWP_NOSIZE) ? now.right - now.left : width);
+  const int bottom = top + ((flags & SWP_NOSIZE) ? now.bottom - now.top : height);
+  return MoveWindow(window, left, top, right - left, bottom - top, TRUE);
+}
+
 BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
   WindowRecord* record = Find(window);
   if (!record) return FALSE;
@@ -363,9 +397,14 @@ BOOL UpdateWindow(HWND window) {
 }
 
 HWND SetFocus(HWND window) {
-  const HWND previous = platform::window::Table().focus;
+  auto& table = platform::window::Table();
+  const HWND previous = table.focus;
   if (window && !Find(window)) return nullptr;
-  platform::window::Table().focus = window;
+  if (window == previous) return previous;
+  table.focus = window;
+  if (previous && Find(previous)) SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+  if (window && table.focus == window) SendMessageA(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+  if (window && table.focus == window) NotifyChanged(window, Change::Focus);
   return previous;
 }
 

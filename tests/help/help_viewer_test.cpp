@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,7 @@ TEST_P(HelpViewerPage, ShowsThePageWrittenForTheId) {
 // clang-format off
 const PageCase kPageCases[] = {
     {"BrowserEmulationTab", 131221, "Browser Emulation tab", nullptr, "Instructs the Emulant to simulate a browser with a cache."},
+    {"BrowserEmulationTabStoring", 131221, "Browser Emulation tab", nullptr, "store their own settings when you press OK in the dialog; Cancel on the run-time settings does not undo them"},
     {"UserAgentDialogByTemplate", 131222, "User-Agent dialog", nullptr, "Use custom browser"},
     {"UserAgentAndContentTypesDialogs", 131223, "User-Agent and Content types dialogs", nullptr, "Restore List"},
     {"WebHelpStartPage", 0, "Browser Emulation help", nullptr, "The User-Agent dialog"},
@@ -115,6 +119,78 @@ TEST(HelpViewer, EveryLinkOfTheStartPagesHasItsAnchor) {
     const Printed printed = RunViewer({"--dump", "file://" + portiva + "#" + anchor});
     EXPECT_NE(printed.output.find(std::string("anchor=") + anchor + " found\n"), std::string::npos) << anchor;
   }
+}
+
+// A viewer started in the background on `url`, with its own runtime folder and error output
+// and the trace of the pages it shows; ended with the test.
+class RunningViewer {
+ public:
+  RunningViewer(const TempDir& dir, const std::string& url) : m_dir(dir) { m_pid = Start(url, "first.err"); }
+  ~RunningViewer() {
+    if (m_pid <= 0) return;
+    ::kill(m_pid, SIGTERM);
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+  }
+  RunningViewer(const RunningViewer&) = delete;
+  RunningViewer& operator=(const RunningViewer&) = delete;
+
+  // Starts another viewer in the same environment and waits for it; its exit code.
+  int RunAnother(const std::string& url) {
+    const pid_t pid = Start(url, "second.err");
+    int status = 0;
+    if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Waits (a few seconds at most) until the trace holds the line.
+  bool Shown(const std::string& url) const {
+    for (int wait = 0; wait < 100; ++wait) {
+      if (ReadFile(m_dir / "trace").find("shown " + url + "\n") != std::string::npos) return true;
+      ::usleep(50 * 1000);
+    }
+    return false;
+  }
+
+ private:
+  pid_t Start(const std::string& url, const char* errors) {
+    std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + (m_dir / "runtime"),
+                                         "TREVALON_HELP_TRACE=" + (m_dir / "trace"), "HOME=" + m_dir.Path()};
+    std::vector<char*> envp;
+    for (std::string& item : environment) envp.push_back(item.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> items{TESSALY_HELP_VIEWER, url};
+    std::vector<char*> argv;
+    for (std::string& item : items) argv.push_back(item.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string errorFile = m_dir / errors;
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, TESSALY_HELP_VIEWER, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+  }
+
+  const TempDir& m_dir;
+  pid_t m_pid = -1;
+};
+
+// A second help request shows its page in the viewer that runs, and nothing of Qt's own
+// chatter reaches the error output of the program that started them.
+TEST(HelpViewer, OneViewerShowsEveryTopicAndKeepsItsWarnings) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "runtime");
+  std::filesystem::permissions(dir / "runtime", std::filesystem::perms::owner_all);
+  const std::string first = UrlFor(131221, TESSALY_BINARY_DIR);
+  const std::string second = UrlFor(131223, TESSALY_BINARY_DIR);
+  RunningViewer viewer(dir, first);
+  ASSERT_TRUE(viewer.Shown(first));
+  EXPECT_EQ(viewer.RunAnother(second), 0);
+  EXPECT_TRUE(viewer.Shown(second)) << ReadFile(dir / "trace");
+  EXPECT_EQ(ReadFile(dir / "trace").find("shown " + second), ReadFile(dir / "trace").rfind("shown ")) << "once";
+  EXPECT_EQ(ReadFile(dir / "first.err"), "");
+  EXPECT_EQ(ReadFile(dir / "second.err"), "");
 }
 
 struct RefusalCase {

@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -123,6 +126,53 @@ TEST_F(DesktopInput, TheCheckListIsEditedThroughTheLayer) {
   EXPECT_EQ(items->count(), 1);
 }
 
+// The stored form of the list separates items and states with ";": a text that holds one, an
+// empty text and a type already listed (in any case) are refused beside the typing line.
+TEST_F(DesktopInput, TheCheckListRefusesWhatItsStoredFormCannotHold) {
+  Open();
+  const HWND list = Control(t::kList);
+  platform::window::CheckListAppend(list, u"text/xml", 0);
+  t::Settle();
+  auto* typing = Widget(t::kList)->findChild<QLineEdit*>();
+  auto* refusal = Widget(t::kList)->findChild<QLabel*>(QStringLiteral("refusal"));
+  ASSERT_NE(refusal, nullptr);
+  typing->setFocus();
+  struct Attempt {
+    const char* typed;
+    const char* saying;  // a part of the refusal
+  };
+  for (const Attempt& attempt :
+       {Attempt{"not a type;0;x", ";"}, Attempt{"   ", "Type"}, Attempt{"TEXT/XML", "already"}}) {
+    typing->clear();
+    QTest::keyClicks(typing, attempt.typed);
+    QTest::keyClick(typing, Qt::Key_Return);
+    EXPECT_EQ(platform::window::CheckListItems(list).size(), 1u) << attempt.typed;
+    EXPECT_FALSE(refusal->isHidden()) << attempt.typed;
+    EXPECT_TRUE(refusal->text().contains(QString::fromUtf8(attempt.saying))) << refusal->text().toStdString();
+    EXPECT_EQ(typing->text(), QString::fromUtf8(attempt.typed)) << "the text stays to be mended";
+  }
+  typing->clear();
+  QTest::keyClicks(typing, "application/json");
+  EXPECT_TRUE(refusal->isHidden()) << "typing again takes the refusal away";
+  QTest::keyClick(typing, Qt::Key_Return);
+  EXPECT_EQ(platform::window::CheckListItems(list).size(), 2u);
+  EXPECT_TRUE(Log().nestedResults.empty());
+}
+
+// A read-only multi-line box (the User-Agent shown on the tab) never cuts a long text off.
+TEST_F(DesktopInput, AReadOnlyMultiLineBoxScrollsAndShowsItsWholeTextAsTooltip) {
+  Open();
+  const std::string agent =
+      "Mozilla/5.0 (X11; Linux x86_64; rv:6.0; en-us) Gecko/20060508 Firefox/6.0 " + std::string(200, 'x') + " the end";
+  SetWindowTextA(Control(t::kAgentText), agent.c_str());
+  auto* edit = WidgetAs<QPlainTextEdit>(t::kAgentText);
+  ASSERT_NE(edit, nullptr);
+  t::Settle();
+  EXPECT_EQ(edit->toolTip().toStdString(), agent);
+  EXPECT_GT(edit->verticalScrollBar()->maximum(), 0) << "the text is longer than the box";
+  EXPECT_NE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
 TEST_F(DesktopInput, AModalDialogIsAModalWindowThatEndsWithItsButton) {
   Open();
   std::vector<std::string> seen;
@@ -145,6 +195,8 @@ TEST_F(DesktopInput, AModalDialogIsAModalWindowThatEndsWithItsButton) {
   });
   Click(t::kOpenButton);
   EXPECT_EQ(seen, std::vector<std::string>{"Nested"});
+  QWidget* dialog = Session().WidgetOf(Dialog());
+  EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "a dialog keeps its template's size";
   EXPECT_EQ(Log().nestedResults, std::vector<INT_PTR>{IDOK});
   EXPECT_EQ(Log().nestedTextAtOk, "typed");
   t::Settle();
@@ -205,6 +257,48 @@ TEST_F(DesktopInput, ReturnPressesOkAndAFocusedButton) {
   });
   Click(t::kOpenButton);
   EXPECT_EQ(Log().nestedResults, (std::vector<INT_PTR>{IDOK, IDCANCEL}));
+}
+
+// Real key presses go to the layer's dialog manager, not to Qt's focus chain or shortcuts; the
+// widget of the control with the layer's focus has Qt's.
+class DesktopKeyboard : public DesktopInput {
+ protected:
+  int FocusId() const { return GetDlgCtrlID(GetFocus()); }
+  // The key pressed where the keyboard is.
+  int Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Widget(FocusId()), key, modifiers);
+    EXPECT_TRUE(Widget(FocusId())->hasFocus()) << FocusId();
+    return FocusId();
+  }
+};
+
+TEST_F(DesktopKeyboard, TabArrowsSpaceAndMnemonicsFollowTheDialogManager) {
+  Open();
+  Widget(t::kNameEdit)->setFocus();
+  ::SetFocus(Control(t::kNameEdit));
+  CheckDlgButton(Dialog(), t::kRadioA, BST_CHECKED);
+  std::vector<int> stops;
+  for (int step = 0; step < 8; ++step) stops.push_back(Press(Qt::Key_Tab));
+  EXPECT_EQ(stops, (std::vector<int>{t::kCacheBox, t::kThreeState, t::kRadioA, t::kCombo, t::kOpenButton,
+                                     t::kWarnButton, t::kList, t::kNameEdit}))
+      << "template order; the radio group at its checked button; the disabled box skipped; wrapping";
+  EXPECT_EQ(Press(Qt::Key_Backtab), t::kList);
+
+  // Letters are typing in an edit box, mnemonics elsewhere.
+  Press(Qt::Key_Tab);
+  QTest::keyClicks(Widget(t::kNameEdit), "w");
+  EXPECT_EQ(FocusId(), t::kNameEdit);
+  EXPECT_TRUE(Log().messageBoxAnswers.empty()) << "w pressed Warn";
+  EXPECT_EQ(Press(Qt::Key_C, Qt::AltModifier), t::kCacheBox);
+  EXPECT_EQ(LayerCheck(t::kCacheBox), 1) << "Alt+C clicked Simulate cache once";
+  Press(Qt::Key_Space);
+  EXPECT_EQ(LayerCheck(t::kCacheBox), 0);
+  EXPECT_EQ(Press(Qt::Key_U), t::kRadioB);
+  EXPECT_EQ(Press(Qt::Key_Left), t::kRadioA);
+  EXPECT_EQ(LayerCheck(t::kRadioA), 1);
+  EXPECT_EQ(LayerCheck(t::kRadioB), 0);
+  // A label's mnemonic gives the focus to the control after it.
+  EXPECT_EQ(Press(Qt::Key_N, Qt::AltModifier), t::kNameEdit);
 }
 
 TEST_F(DesktopInput, MessageBoxesAreRealWithTheLibrarysText) {

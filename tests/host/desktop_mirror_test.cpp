@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -217,6 +218,22 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
                    }}),
     tessaly::test::CaseName{});
+
+// A group box's frame runs through the middle of its title, as a dialog's does: the text
+// placed under the title lies inside the frame, below its top edge.
+TEST_F(DesktopMirror, TextUnderAGroupBoxTitleLiesInsideTheFrame) {
+  Open();
+  QWidget* box = Widget(t::kHintTitle);
+  QWidget* text = Widget(t::kHintText);
+  ASSERT_NE(box, nullptr);
+  const QImage picture = box->grab().toImage();
+  const int column = picture.width() / 2;  // clear of the title at the left
+  const QRgb background = picture.pixel(column, 0);
+  int edge = 0;
+  while (edge < picture.height() && picture.pixel(column, edge) == background) ++edge;
+  ASSERT_LT(edge, picture.height()) << "no frame drawn";
+  EXPECT_LT(box->y() + edge, text->y()) << "the frame's top edge at " << edge << " runs over the text";
+}
 
 TEST_F(DesktopMirror, StacksChildrenInTheLayersZOrder) {
   Open();

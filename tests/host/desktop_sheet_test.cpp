@@ -166,6 +166,7 @@ TEST_F(DesktopSheet, TabsMoveBetweenPagesUnlessThePageRefuses) {
 }
 
 TEST_F(DesktopSheet, OkApplyAndCancelGoToTheHostsSheet) {
+  QTest::keyClicks(PageWidget(kPageEdit), "x");
   m_window->ApplyButton()->click();
   EXPECT_EQ(m_sheet->stores, 1);
   EXPECT_TRUE(finished.empty()) << "Apply keeps the sheet open";
@@ -180,6 +181,57 @@ TEST_F(DesktopSheet, OkApplyAndCancelGoToTheHostsSheet) {
   EXPECT_EQ(m_sheet->stores, 2);
   EXPECT_EQ(finished, std::vector<bool>{true});
   EXPECT_EQ(m_sheet->cancels, 0);
+}
+
+TEST_F(DesktopSheet, ApplyWaitsForAChangeAndAStoreThatSucceeds) {
+  EXPECT_FALSE(m_window->ApplyButton()->isEnabled());
+  QTest::mouseMove(PageWidget(kRefuseBox));
+  t::Settle(5);
+  EXPECT_FALSE(m_window->ApplyButton()->isEnabled()) << "the pointer changes nothing";
+  QTest::keyClicks(PageWidget(kPageEdit), "x");
+  EXPECT_TRUE(m_window->ApplyButton()->isEnabled());
+  m_window->ApplyButton()->click();
+  EXPECT_EQ(m_sheet->stores, 1);
+  EXPECT_FALSE(m_window->ApplyButton()->isEnabled());
+  // A page that refuses to be left is not stored: Apply stays.
+  QTest::mouseClick(PageWidget(kRefuseBox), Qt::LeftButton);
+  m_window->ApplyButton()->click();
+  EXPECT_EQ(m_sheet->stores, 1);
+  EXPECT_TRUE(m_window->ApplyButton()->isEnabled());
+}
+
+TEST_F(DesktopSheet, HasTheFixedSizeOfADialogAndThePagesFont) {
+  EXPECT_EQ(m_window->minimumSize(), m_window->maximumSize());
+  EXPECT_EQ(m_window->size(), m_window->minimumSize());
+  EXPECT_EQ(m_window->OkButton()->font(), PageWidget(kRefuseBox)->font());
+  EXPECT_EQ(m_window->Tabs()->font(), PageWidget(kRefuseBox)->font());
+}
+
+// The keyboard in the sheet: it starts on the page's first tab stop; Tab goes through the
+// page, then OK, Cancel, Apply (while enabled) and the tabs, and back into the page; Ctrl+Tab
+// changes pages.
+TEST_F(DesktopSheet, TabGoesThroughThePageThenTheSheetsOwnControls) {
+  const auto focused = [] { return QApplication::focusWidget(); };
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), kRefuseBox);
+  EXPECT_EQ(focused(), PageWidget(kRefuseBox));
+  std::vector<QWidget*> visited;
+  for (int step = 0; step < 5; ++step) {
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    visited.push_back(focused());
+  }
+  EXPECT_EQ(visited, (std::vector<QWidget*>{PageWidget(kPageEdit), m_window->OkButton(), m_window->CancelButton(),
+                                            m_window->Tabs(), PageWidget(kRefuseBox)}))
+      << "Apply is disabled until a page changes";
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), kRefuseBox);
+  QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), m_window->Tabs());
+
+  QTest::keyClick(PageWidget(kRefuseBox), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(m_sheet->ActivePage(), 1);
+  EXPECT_EQ(m_window->Tabs()->currentIndex(), 1);
+  QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(m_sheet->ActivePage(), 0) << "wrapping";
+  EXPECT_EQ(focused(), PageWidget(kRefuseBox));
 }
 
 TEST_F(DesktopSheet, EscapeAndTheCloseBoxCancel) {

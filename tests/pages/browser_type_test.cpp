@@ -214,6 +214,7 @@ TEST_P(Refusal, ShowsTheLibrarysMessageKeepsTheDialogOpenAndLeavesTheKeysWritten
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_EQ(MessageBoxes()[0].text, c.message);
     EXPECT_EQ(MessageBoxes()[0].helpId, c.helpId);
+    EXPECT_EQ(MessageBoxes()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION) << "a warning";
     EXPECT_EQ(Template(dialog), 150u) << "the dialog stays open";
     EXPECT_EQ(Stored("UseCustomAgent"), "0");
     EXPECT_EQ(Stored("UseBrowserAgent"), "1");
@@ -255,6 +256,7 @@ TEST_F(UserAgentDialog, OkThatCannotWriteTheFileSaysSoAndKeepsTheDialogOpen) {
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_EQ(MessageBoxes()[0].text, "Cannot open file '" + file + "'");
     EXPECT_EQ(MessageBoxes()[0].helpId, 11u);
+    EXPECT_EQ(MessageBoxes()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION) << "a warning";
     EXPECT_EQ(Template(dialog), 150u);
     Click(2);
   });

@@ -153,6 +153,7 @@ TEST_F(ContentTypesDialog, OkThatCannotWriteTheFileSaysSoAndKeepsTheDialogOpen) 
   Steps().Then([&](HWND dialog) {
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_EQ(MessageBoxes()[0].text, "Cannot open file '" + file + "'");
+    EXPECT_EQ(MessageBoxes()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION) << "a warning";
     EXPECT_EQ(platform::window::DialogTemplateId(dialog), 151u);
     Click(2);
   });

@@ -1,4 +1,6 @@
-// Group boxes: a titled frame that the pointer goes through.
+// Group boxes: a titled frame that the pointer goes through. Its top edge runs through the
+// middle of the title, as a dialog draws it, so that the controls placed under the title lie
+// inside the frame.
 
 #include <QGroupBox>
 
@@ -17,7 +19,13 @@ class GroupBox final : public WidgetAdapter {
   bool Claims(std::string_view className, DWORD style, std::string_view) const override {
     return IsButtonOfType(className, style, {BS_GROUPBOX});
   }
-  QWidget* Make(DWORD, QWidget* parent) const override { return new QGroupBox(parent); }
+  QWidget* Make(DWORD, QWidget* parent) const override {
+    auto* box = new QGroupBox(parent);
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
+    return box;
+  }
   void Apply(QWidget* widget, const platform::window::WindowSnapshot& shot, Change change) const override {
     if (change == Change::Text) static_cast<QGroupBox*>(widget)->setTitle(TextOf(shot));
     WidgetAdapter::Apply(widget, shot, change);

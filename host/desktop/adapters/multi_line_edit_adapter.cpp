@@ -1,5 +1,7 @@
 // Multi-line edit boxes: lines end in CR LF in the layer and in LF on the desktop. Return
-// makes a new line only where the window asks for it (ES_WANTRETURN).
+// makes a new line only where the window asks for it (ES_WANTRETURN). A read-only one shows
+// text that it cannot change and the person cannot scroll by typing: it scrolls, with a scroll
+// bar when the text is longer than the box, and its whole text is its tooltip.
 
 #include <QPlainTextEdit>
 
@@ -42,6 +44,11 @@ class MultiLineEdit final : public WidgetAdapter {
       if (edit->toPlainText() != lines) edit->setPlainText(lines);
     }
     if (change == Change::ReadOnly) edit->setReadOnly(shot.readOnly.value_or(false));
+    if (change == Change::Text || change == Change::ReadOnly) {
+      const bool readOnly = shot.readOnly.value_or(false);
+      edit->setToolTip(readOnly ? edit->toPlainText() : QString());
+      if (readOnly) edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     WidgetAdapter::Apply(widget, shot, change);
   }
   void Wire(HWND window, QWidget* widget, LayerDispatch& dispatch, QObject* context) const override {

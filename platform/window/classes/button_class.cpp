@@ -1,6 +1,10 @@
 // Buttons: push buttons, check boxes, three-state boxes, radio buttons and group boxes.
 // Automatic types change their own state on a click; every click reaches the parent as a
-// command. A button's own state is its check.
+// command. Space clicks the button that has the focus, once it is released. A radio button
+// is a tab stop while it is checked, so that Tab enters its group at the checked one. A
+// button's own state is its check and whether Space holds it down.
+
+#include <utility>
 
 #include "platform/window/classes/window_class.h"
 #include "platform/window/window.h"
@@ -13,6 +17,7 @@ namespace {
 
 struct ButtonState final : ClassState {
   int check = 0;
+  bool spaceDown = false;
 };
 
 DWORD TypeOf(HWND button) { return static_cast<DWORD>(GetWindowLongA(button, GWL_STYLE)) & BS_TYPEMASK; }
@@ -22,11 +27,37 @@ bool HasCheckState(DWORD type) {
          type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
 }
 
+bool IsRadio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+
+void SetTabStop(HWND button, bool tabStop) {
+  const auto style = static_cast<DWORD>(GetWindowLongA(button, GWL_STYLE));
+  const DWORD wanted = tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+  if (wanted != style) SetWindowLongA(button, GWL_STYLE, static_cast<LONG>(wanted));
+}
+
 void SetCheck(HWND button, int check) {
   auto* state = StateOf<ButtonState>(button);
-  if (!state || !HasCheckState(TypeOf(button)) || state->check == check) return;
+  if (!state || !HasCheckState(TypeOf(button))) return;
+  if (IsRadio(TypeOf(button))) SetTabStop(button, check != BST_UNCHECKED);
+  if (state->check == check) return;
   state->check = check;
   detail::NotifyChanged(button, Change::Check);
+}
+
+LRESULT DialogCode(DWORD type) {
+  switch (type) {
+    case BS_PUSHBUTTON:
+      return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON:
+      return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+      return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX:
+      return DLGC_STATIC;
+    default:
+      return DLGC_BUTTON;
+  }
 }
 
 bool StartsGroup(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_GROUP) != 0; }
@@ -88,6 +119,17 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       if (IsWindowEnabled(window)) SetFocus(window);
       return 0;
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE && IsWindowEnabled(window)) state->spaceDown = true;
+      return 0;
+    case WM_KEYUP:
+      if (wParam == VK_SPACE && std::exchange(state->spaceDown, false)) Click(window);
+      return 0;
+    case WM_KILLFOCUS:
+      state->spaceDown = false;
+      return 0;
+    case WM_GETDLGCODE:
+      return DialogCode(record->style & BS_TYPEMASK);
     case WM_NCHITTEST:
       return (record->style & BS_TYPEMASK) == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
     default:

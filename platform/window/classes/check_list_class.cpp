@@ -113,6 +113,9 @@ LRESULT CheckListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         call.result = PutProperty(*record, window, call);
       return 0;
     }
+    case WM_GETDLGCODE:
+      // Its items take the arrow keys and Space, as a list does.
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

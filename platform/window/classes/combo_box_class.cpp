@@ -110,6 +110,8 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       if (IsWindowEnabled(window)) SetFocus(window);
       return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

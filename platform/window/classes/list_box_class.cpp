@@ -23,6 +23,8 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case LB_GETCOUNT:
       return static_cast<LRESULT>(record->entries.size());
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

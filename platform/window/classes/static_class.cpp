@@ -28,6 +28,8 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(state->icon);
     case WM_NCHITTEST:
       return (GetWindowLongA(window, GWL_STYLE) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
+    case WM_GETDLGCODE:
+      return DLGC_STATIC;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

@@ -63,6 +63,7 @@ const WindowClass& ComboListClass();
 const WindowClass& ListBoxClass();
 const WindowClass& DialogClass();
 const WindowClass& CheckListClass();
+const WindowClass& TabControlClass();
 
 // The descriptor a window was made with; null for a program's own classes.
 const WindowClass* ClassOf(HWND window);
