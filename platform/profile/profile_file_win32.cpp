@@ -6,8 +6,9 @@
 // system renames over a file that is open (Windows 10 and later on NTFS), the lock is held
 // through the rename; elsewhere (older systems, Wine) a file that anybody holds open cannot be
 // replaced, so the writer lets go of the file right before the rename, and a rename that finds
-// the file held (by a reader, or by a writer that took the lock meanwhile) is tried again from
-// the start.
+// the file held (by a reader, or by a writer of another session that took the lock meanwhile)
+// is tried again from the start. Writers of this session wait for their turn first, without the
+// file open (writer_turn_win32.h).
 
 #include <cerrno>
 #include <cstddef>
@@ -22,6 +23,7 @@
 #include "platform/profile/file_faults.h"
 #include "platform/profile/profile_errors.h"
 #include "platform/profile/profile_file.h"
+#include "platform/profile/writer_turn_win32.h"
 #include "platform/text/code_page.h"
 #include "win32/advapi32.h"
 #include "win32/kernel32.h"
@@ -418,6 +420,8 @@ std::error_code UpdateFile(const std::string& path, const Edit& edit, const Writ
   const Clock::time_point deadline = Clock::now() + options.lockWait;
   const Path target = text::ToWide(path, CP_ACP);
   if (target.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+  WriterTurn turn;
+  if (auto error = turn.Take(target, deadline)) return error;
   for (;;) {
     if (options.createMissingFolders) {
       if (auto error = MakeFolders(FolderOf(target))) return error;

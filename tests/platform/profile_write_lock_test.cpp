@@ -1,8 +1,8 @@
 // Writers of one profile file on both systems: the writers' lock, held by another writer, is
-// waited for a bounded time; the temporary files that killed writers left go with the next
-// write. The writers are threads with their own handles of the file: the lock belongs to the
-// open file (an open file description on POSIX, a handle on Windows), so threads take turns as
-// processes do.
+// waited for a bounded time; writers at the same time lose no update; the temporary files that
+// killed writers left go with the next write. The writers are threads with their own handles of
+// the file: the lock belongs to the open file (an open file description on POSIX, a handle on
+// Windows), so threads take turns as processes do.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/profile/profile.h"
 #include "platform/profile/profile_file.h"
@@ -78,6 +79,37 @@ TEST(WriteLock, AnotherWritersLockIsWaitedForItsBoundThenTheWriteFailsAndSaysWhy
   EXPECT_FALSE(WriteZero(file, milliseconds(300)));
   EXPECT_EQ(t::ReadFile(file), kWritten);
   EXPECT_EQ(t::ListFolder(dir.Path()), "default.cfg");
+}
+
+// Writers in several threads, each setting keys of its own in one file at the same time:
+// every update survives.
+TEST(ConcurrentWrites, LoseNoUpdate) {
+  t::TempDir dir;
+  const std::string file = dir / "default.cfg";
+  t::WriteFile(file, kText);
+  constexpr int kWriters = 4;
+  constexpr int kKeysEach = 25;
+  std::vector<std::thread> writers;
+  std::vector<int> failures(kWriters, 0);
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      for (int k = 0; k < kKeysEach; ++k) {
+        const std::string key = "Key" + std::to_string(w) + "_" + std::to_string(k);
+        if (platform::profile::Write(file, "Writer", key, std::to_string(k))) ++failures[w];
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(failures, std::vector<int>(kWriters, 0));
+  for (int w = 0; w < kWriters; ++w) {
+    for (int k = 0; k < kKeysEach; ++k) {
+      const std::string key = "Key" + std::to_string(w) + "_" + std::to_string(k);
+      EXPECT_EQ(static_cast<int>(platform::profile::GetPrivateProfileIntA("Writer", key.c_str(), -1, file.c_str())), k)
+          << key;
+    }
+  }
+  EXPECT_EQ(t::ListFolder(dir.Path()), "default.cfg");
+  EXPECT_EQ(t::ReadFile(file).substr(0, kText.size()), kText);
 }
 
 // Temporary files of the file's name form that are older than the write (a killed writer's)
