@@ -23,6 +23,7 @@
 #include "platform/profile/file_faults.h"
 #include "platform/profile/profile_errors.h"
 #include "platform/profile/profile_file.h"
+#include "platform/profile/write_lock_win32.h"
 #include "platform/profile/writer_turn_win32.h"
 #include "platform/text/code_page.h"
 #include "win32/advapi32.h"
@@ -36,8 +37,6 @@ using Clock = std::chrono::steady_clock;
 using Path = WideString;
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-// The writers' lock: one byte at 2^63 - 2^32, beyond any file this layer reads.
-constexpr DWORD kLockOffsetHigh = 0x7FFFFFFF;
 constexpr std::chrono::microseconds kShortPause{200};
 constexpr std::chrono::milliseconds kLongPause{5};
 constexpr std::chrono::milliseconds kShortWait{100};
@@ -126,7 +125,8 @@ std::error_code Lock(HANDLE file, Clock::time_point deadline) {
   const auto started = Clock::now();
   for (;;) {
     OVERLAPPED place{};
-    place.OffsetHigh = kLockOffsetHigh;
+    place.OffsetHigh = kWriterLockOffsetHigh;
+    place.Offset = kWriterLockOffsetLow;
     if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place)) return {};
     const DWORD error = GetLastError();
     if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) return Win32Error(error);
@@ -139,7 +139,8 @@ std::error_code Lock(HANDLE file, Clock::time_point deadline) {
 
 bool TryLock(HANDLE file) {
   OVERLAPPED place{};
-  place.OffsetHigh = kLockOffsetHigh;
+  place.OffsetHigh = kWriterLockOffsetHigh;
+  place.Offset = kWriterLockOffsetLow;
   return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place) != FALSE;
 }
 
