@@ -40,13 +40,16 @@ std::error_code WriterTurn::Take(const WideString& target, std::chrono::steady_c
   if (!faults::Step()) return {errno, std::generic_category()};
   m_hMutex = CreateMutexW(nullptr, FALSE, TurnName(target).c_str());
   if (!m_hMutex) return {};
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-  const DWORD wait = left.count() > 0 ? static_cast<DWORD>(left.count()) : 0;
-  const DWORD result = WaitForSingleObject(m_hMutex, wait);
-  // An abandoned turn is ours: its writer ended, and its file is as the file's lock left it.
-  m_bOwned = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
-  if (m_bOwned) return {};
-  return result == WAIT_TIMEOUT ? std::error_code(ProfileError::LockTimedOut) : std::error_code{};
+  for (;;) {
+    // Rounded up and waited again: the system's timer may end a wait a little early, and the
+    // write must not give up before its bound.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const DWORD result = WaitForSingleObject(m_hMutex, left.count() > 0 ? static_cast<DWORD>(left.count()) : 0);
+    // An abandoned turn is ours: its writer ended, and its file is as the file's lock left it.
+    m_bOwned = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+    if (m_bOwned || result != WAIT_TIMEOUT) return {};
+    if (std::chrono::steady_clock::now() >= deadline) return ProfileError::LockTimedOut;
+  }
 }
 
 }  // namespace platform::profile
