@@ -6,8 +6,9 @@
 // system renames over a file that is open (Windows 10 and later on NTFS), the lock is held
 // through the rename; elsewhere (older systems, Wine) a file that anybody holds open cannot be
 // replaced, so the writer lets go of the file right before the rename, and a rename that finds
-// the file held (by a reader, or by a writer that took the lock meanwhile) is tried again from
-// the start.
+// the file held (by a reader, or by a writer of another session that took the lock meanwhile)
+// is tried again from the start. Writers of this session wait for their turn first, without the
+// file open (writer_turn_win32.h).
 
 #include <cerrno>
 #include <cstddef>
@@ -22,6 +23,8 @@
 #include "platform/profile/file_faults.h"
 #include "platform/profile/profile_errors.h"
 #include "platform/profile/profile_file.h"
+#include "platform/profile/write_lock_win32.h"
+#include "platform/profile/writer_turn_win32.h"
 #include "platform/text/code_page.h"
 #include "win32/advapi32.h"
 #include "win32/kernel32.h"
@@ -34,8 +37,6 @@ using Clock = std::chrono::steady_clock;
 using Path = WideString;
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-// The writers' lock: one byte at 2^63 - 2^32, beyond any file this layer reads.
-constexpr DWORD kLockOffsetHigh = 0x7FFFFFFF;
 constexpr std::chrono::microseconds kShortPause{200};
 constexpr std::chrono::milliseconds kLongPause{5};
 constexpr std::chrono::milliseconds kShortWait{100};
@@ -124,7 +125,8 @@ std::error_code Lock(HANDLE file, Clock::time_point deadline) {
   const auto started = Clock::now();
   for (;;) {
     OVERLAPPED place{};
-    place.OffsetHigh = kLockOffsetHigh;
+    place.OffsetHigh = kWriterLockOffsetHigh;
+    place.Offset = kWriterLockOffsetLow;
     if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place)) return {};
     const DWORD error = GetLastError();
     if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) return Win32Error(error);
@@ -137,7 +139,8 @@ std::error_code Lock(HANDLE file, Clock::time_point deadline) {
 
 bool TryLock(HANDLE file) {
   OVERLAPPED place{};
-  place.OffsetHigh = kLockOffsetHigh;
+  place.OffsetHigh = kWriterLockOffsetHigh;
+  place.Offset = kWriterLockOffsetLow;
   return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place) != FALSE;
 }
 
@@ -418,6 +421,8 @@ std::error_code UpdateFile(const std::string& path, const Edit& edit, const Writ
   const Clock::time_point deadline = Clock::now() + options.lockWait;
   const Path target = text::ToWide(path, CP_ACP);
   if (target.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+  WriterTurn turn;
+  if (auto error = turn.Take(target, deadline)) return error;
   for (;;) {
     if (options.createMissingFolders) {
       if (auto error = MakeFolders(FolderOf(target))) return error;

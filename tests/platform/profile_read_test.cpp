@@ -1,8 +1,8 @@
 // Reads of profile files, case by case against the behaviour of the Win32 functions.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -130,7 +130,9 @@ TEST(StringReadFiles, FileOverTheSizeLimitGivesTheDefaultAndIsReported) {
   TempDir dir;
   const std::string path = dir / "big.ini";
   WriteFile(path, "[S]\nk=v\n");
-  if (::truncate(path.c_str(), off_t{64} << 30) != 0) GTEST_SKIP() << "this file system holds no 64 GiB file";
+  std::error_code sparse;
+  std::filesystem::resize_file(path, std::uintmax_t{64} << 30, sparse);
+  if (sparse) GTEST_SKIP() << "this file system holds no 64 GiB file";
   char buffer[16];
   EXPECT_EQ(platform::profile::GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, path.c_str()), 4u);
   EXPECT_EQ(platform::profile::GetPrivateProfileIntA("S", "k", 5, path.c_str()), 5u);

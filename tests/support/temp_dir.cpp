@@ -32,11 +32,16 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
   std::error_code ignored;
-  // Tests may leave read-only folders behind; make everything writable before removing it.
+  // Tests may leave read-only folders behind, and Windows removes no read-only file; make
+  // everything writable before removing it.
   for (auto it = std::filesystem::recursive_directory_iterator(m_strPath, ignored);
        it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    if (it->is_directory(ignored) && !it->is_symlink(ignored))
+    if (it->is_symlink(ignored)) continue;
+    if (it->is_directory(ignored))
       std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   ignored);
+    else if (it->is_regular_file(ignored))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
                                    ignored);
   }
   std::filesystem::permissions(m_strPath, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
