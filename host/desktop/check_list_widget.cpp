@@ -114,27 +114,15 @@ void CheckListWidget::OnItemChanged(QListWidgetItem* item) {
   if (m_edits.setState && state != item->data(kStateRole).toInt()) m_edits.setState(index, state);
 }
 
-QString CheckListWidget::RefusalOf(const QString& text) const {
-  if (text.isEmpty()) return QStringLiteral("Type a content type first.");
-  if (text.contains(u';')) return QStringLiteral("A content type cannot contain \";\".");
-  // MIME types are compared without regard to case.
-  for (int index = 0; index < m_pList->count(); ++index)
-    if (m_pList->item(index)->text().compare(text, Qt::CaseInsensitive) == 0)
-      return QStringLiteral("\"%1\" is already in the list.").arg(m_pList->item(index)->text());
-  return {};
-}
-
 void CheckListWidget::AddTyped() {
-  const QString text = m_pTyping->text().trimmed();
   if (!m_edits.add) return;
-  if (const QString refusal = RefusalOf(text); !refusal.isEmpty()) {
+  if (const QString refusal = m_edits.add(m_pTyping->text(), kChecked); !refusal.isEmpty()) {
     m_pRefusal->setText(refusal);
     m_pRefusal->show();
     return;
   }
   m_pRefusal->hide();
   m_pTyping->clear();
-  m_edits.add(text, kChecked);
   m_pList->setCurrentRow(m_pList->count() - 1);
 }
 

@@ -3,9 +3,8 @@
 // The check-list control on the desktop: its caption over a list with a check box per item,
 // and a line to type a new item into, with Add and Remove. Every edit goes to the owner's
 // callbacks; what the list shows comes only from ShowItems, so the layer stays the one
-// holder of the items. A new item that the stored form cannot hold (a ";" in it, which
-// separates items and states there; no text; a type the list has, in any case) is refused
-// with a short message beside the line, the text left to be mended.
+// holder of the items. A new item the layer refuses is left in the line to be mended, with
+// the layer's reason beside it.
 
 #include <QWidget>
 
@@ -26,7 +25,8 @@ class CheckListWidget final : public QWidget {
  public:
   struct Edits {
     std::function<void(int index, int state)> setState;
-    std::function<void(const QString& text, int state)> add;
+    // The reason the item was refused; empty when it was added.
+    std::function<QString(const QString& text, int state)> add;
     std::function<void(int index)> remove;
   };
 
@@ -52,8 +52,6 @@ class CheckListWidget final : public QWidget {
  private:
   void OnItemChanged(QListWidgetItem* item);
   void AddTyped();
-  // Why the typed text cannot be added; empty when it can.
-  QString RefusalOf(const QString& text) const;
   void RemoveCurrent();
 
   Edits m_edits;

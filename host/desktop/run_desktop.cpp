@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 
+#include "host/desktop/desktop_application.h"
 #include "host/desktop/desktop_session.h"
 #include "host/desktop/host_sheet_controls.h"
 #include "host/desktop/screenshot.h"
@@ -59,12 +60,7 @@ int RunDesktop(const DesktopOptions& options) {
   if (!offscreen && !HasDisplay())
     return Fail("no display to show the sheet on (DISPLAY is not set); --screenshot FILE renders it offscreen");
 
-  static int argc = 1;
-  static char name[] = "tessaly-host";
-  static char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
-  // No display name: Qt would add it to every window title, and the titles are the templates'
-  // captions, whole.
+  desktop::DesktopApplication application;
 
   desktop::DesktopSession session;
   TabHost::Opened opened = TabHost::Open(options.libraryPath);

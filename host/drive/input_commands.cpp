@@ -120,7 +120,10 @@ CommandError ListAdd(DriveContext& context, Arguments arguments) {
   if (!state) return NotANumber("STATE", arguments[2]);
   HWND target = nullptr;
   if (CommandError error = Target(context, arguments[0], target)) return error;
-  return Result(platform::window::input::ListAdd(target, arguments[1], static_cast<int>(*state)));
+  const auto added = platform::window::input::ListAdd(target, arguments[1], static_cast<int>(*state));
+  // A refused item is reported in the list's own words, as the desktop shows them.
+  if (added.outcome == Outcome::Refused) return added.refusal;
+  return Result(added.outcome);
 }
 
 CommandError ListSet(DriveContext& context, Arguments arguments) {

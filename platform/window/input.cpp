@@ -113,6 +113,8 @@ const char* Describe(Outcome outcome) {
       return "edit box is read-only";
     case Outcome::NoSuchEntry:
       return "no such entry";
+    case Outcome::Refused:
+      return "refused";
   }
   return "unknown";
 }
@@ -157,7 +159,11 @@ Outcome Command(HWND window, int id) {
   return Finish(Outcome::Done);
 }
 
-Outcome ListAdd(HWND list, std::string_view text, int state) { return Act(list, &UserActions::listAdd, text, state); }
+Added ListAdd(HWND list, std::string_view text, int state) {
+  Added added{Outcome::Done, {}};
+  added.outcome = Act(list, &UserActions::listAdd, text, state, &added.refusal);
+  return added;
+}
 
 Outcome ListSet(HWND list, int index, int state) { return Act(list, &UserActions::listSet, index, state); }
 

@@ -4,6 +4,7 @@
 // hands each action here, and the layer turns it into the messages the windows would get.
 // Texts come in UTF-8. Each action delivers whatever falls due at once afterwards.
 
+#include <string>
 #include <string_view>
 
 #include "platform/win32/types.h"
@@ -17,6 +18,7 @@ enum class Outcome {
   WrongKind,    // the action does not apply to this kind of window
   ReadOnly,     // an edit box that takes no typing
   NoSuchEntry,  // no combo-box entry of that text, no check-list item of that index
+  Refused,      // the window itself refuses what the user gave it, and says why
 };
 const char* Describe(Outcome outcome);
 
@@ -53,8 +55,13 @@ Outcome Choose(HWND combo, std::string_view text);
 // A command from a menu or an accelerator, sent to the window.
 Outcome Command(HWND window, int id);
 
-// The user editing a check-list control.
-Outcome ListAdd(HWND list, std::string_view text, int state);
+// The user editing a check-list control. A new item that the list refuses (Refused) comes
+// back with the list's reason, in UTF-8, to show the user.
+struct Added {
+  Outcome outcome;
+  std::string refusal;
+};
+Added ListAdd(HWND list, std::string_view text, int state);
 Outcome ListSet(HWND list, int index, int state);
 Outcome ListRemove(HWND list, int index);
 

@@ -51,7 +51,7 @@ TEST_F(HeadlessDialog, OpensHoversClicksAndClosesOnTheVirtualClock) {
     EXPECT_EQ(hint(), "Content types / Add and enable content types that define URLs requiring content.");
     EXPECT_EQ(platform::window::input::Click(control(IDC_SPECIFY_TYPES)), Outcome::Done);
     EXPECT_EQ(IsDlgButtonChecked(dialog.m_hWnd, IDC_SPECIFY_TYPES), 1u);
-    EXPECT_EQ(platform::window::input::ListAdd(control(IDC_CONTENT_TYPE_LIST), "text/xml", 16), Outcome::Done);
+    EXPECT_EQ(platform::window::input::ListAdd(control(IDC_CONTENT_TYPE_LIST), "text/xml", 16).outcome, Outcome::Done);
   });
   steps.Then([&] {
     platform::window::input::Key(dialog.m_hWnd, VK_F1, {});

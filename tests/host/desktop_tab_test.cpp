@@ -130,7 +130,7 @@ class DesktopTab : public t::DesktopTest {
 };
 
 TEST_F(DesktopTab, OptionsDialogsAndApplyStoreWhatThePersonChose) {
-  EXPECT_EQ(m_window->windowTitle(), "Run-Time Settings");
+  EXPECT_EQ(t::TitleShown(m_window.get()), "Run-Time Settings") << "titles are the captions, whole";
   ASSERT_EQ(m_window->Tabs()->count(), 1);
   EXPECT_EQ(m_window->Tabs()->tabText(0), "Browser Emulation");
   EXPECT_TRUE(HintShows(PageWidget(IDC_HINT_TITLE), "Hint:")) << "the start hint";
@@ -157,7 +157,7 @@ TEST_F(DesktopTab, OptionsDialogsAndApplyStoreWhatThePersonChose) {
   // Change...: Firefox on Linux.
   QTimer::singleShot(0, [this] {
     ASSERT_NE(InDialog(IDC_USE_BROWSER), nullptr);
-    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "User-Agent");
+    EXPECT_EQ(t::TitleShown(QApplication::activeModalWidget()), "User-Agent");
     Click(InDialog(IDC_USE_BROWSER));
     EXPECT_TRUE(InDialog(IDC_BROWSER_TYPE)->isEnabled());
     Choose(InDialog(IDC_BROWSER_TYPE), "Mozilla Firefox");
@@ -170,7 +170,7 @@ TEST_F(DesktopTab, OptionsDialogsAndApplyStoreWhatThePersonChose) {
 
   // Advanced...: the list in use, its first item on, one more added.
   QTimer::singleShot(0, [this] {
-    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Cache URL requiring content - advanced");
+    EXPECT_EQ(t::TitleShown(QApplication::activeModalWidget()), "Cache URL requiring content - advanced");
     EXPECT_FALSE(InDialog(IDC_CONTENT_TYPE_LIST)->isEnabled());
     Click(InDialog(IDC_SPECIFY_TYPES));
     EXPECT_TRUE(InDialog(IDC_CONTENT_TYPE_LIST)->isEnabled());

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "host/desktop/desktop_application.h"
 #include "platform/context/layer_context.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/message_box.h"
@@ -25,16 +26,12 @@ class OffscreenApplication final : public ::testing::Environment {
  public:
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "desktop-test";
-    static char* argv[] = {name, nullptr};
-    m_application = std::make_unique<QApplication>(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Desktop Test"));
+    m_application = std::make_unique<tessaly::desktop::DesktopApplication>();
   }
   void TearDown() override { m_application.reset(); }
 
  private:
-  std::unique_ptr<QApplication> m_application;
+  std::unique_ptr<tessaly::desktop::DesktopApplication> m_application;
 };
 [[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new OffscreenApplication);
 
@@ -204,5 +201,12 @@ void Settle(int ms) {
 std::string LayerText(HWND window) { return platform::window::Snapshot(window, window).text; }
 
 std::string HintOf(HWND dialog) { return LayerText(GetDlgItem(dialog, kHintText)); }
+
+std::string TitleShown(const QWidget* window) {
+  const QString title = window->windowTitle();
+  const QString added = QGuiApplication::applicationDisplayName();
+  if (added == QCoreApplication::applicationName() || title.endsWith(added)) return title.toStdString();
+  return (title.isEmpty() ? added : title + QStringLiteral(" \u2014 ") + added).toStdString();
+}
 
 }  // namespace tessaly::test

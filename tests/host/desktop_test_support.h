@@ -86,5 +86,9 @@ void Settle(int ms = 0);
 std::string LayerText(HWND window);
 // The hint text the test dialog shows.
 std::string HintOf(HWND dialog);
+// The title the window system shows for a top-level widget. Qt adds " — " and the application's
+// display name to a title that does not end with it; without a display name set, the name Qt
+// answers with is the application's name, and nothing is added. UTF-8.
+std::string TitleShown(const QWidget* window);
 
 }  // namespace tessaly::test

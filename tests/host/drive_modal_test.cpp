@@ -65,6 +65,20 @@ TEST_F(DriveModal, TheUserEditsTheCheckList) {
   EXPECT_EQ(LinesWith(result, "items").at(0)["items"], Json::parse(R"([["text/xml",0],["image/*",0],["odd",7]])"));
 }
 
+// The list's stored form separates items and states with ";": the layer refuses what it could
+// not hold, and the driver reports the list's reason as it reports other refused actions.
+TEST_F(DriveModal, TheCheckListRefusesWhatItsStoredFormCannotHold) {
+  const auto result = Drive(std::string(kInDialog) +
+                            "list-add 210 text/xml 16\nlist-add 210 \"not a type;0;x\" 0\nlist-add 210 \"  \" 16\n"
+                            "list-add 210 TEXT/XML 0\nlist-add 210 \" image/* \" 0\ndump 210\nkey escape\n");
+  EXPECT_EQ(LinesWith(result, "error"),
+            (std::vector<Json>{Json({{"error", "A content type cannot contain \";\"."}, {"line", 5}}),
+                               Json({{"error", "Type a content type first."}, {"line", 6}}),
+                               Json({{"error", "\"text/xml\" is already in the list."}, {"line", 7}})}));
+  EXPECT_EQ(LinesWith(result, "items").at(0)["items"], Json::parse(R"([["text/xml",16],["image/*",0]])"))
+      << "the blanks around a typed item are not part of it";
+}
+
 struct HelpCase {
   const char* name;
   const char* action;

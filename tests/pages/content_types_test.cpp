@@ -41,7 +41,7 @@ class ContentTypesDialog : public PageTest {
     Click(IDC_ADVANCED);
   }
   void AddItem(const char* text, int state) {
-    EXPECT_EQ(platform::window::input::ListAdd(Control(IDC_CONTENT_TYPE_LIST), text, state), Outcome::Done);
+    EXPECT_EQ(platform::window::input::ListAdd(Control(IDC_CONTENT_TYPE_LIST), text, state).outcome, Outcome::Done);
   }
   void SetItem(int index, int state) {
     EXPECT_EQ(platform::window::input::ListSet(Control(IDC_CONTENT_TYPE_LIST), index, state), Outcome::Done);

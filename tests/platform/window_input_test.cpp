@@ -162,8 +162,8 @@ TEST_F(CheckListInput, UserEditsTheItemsWhileTheListIsEnabled) {
   const HWND top = Top();
   const HWND list = Child(top, "TessalyCheckList", 1068, WS_VISIBLE, "", {0, 0, 200, 100});
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(platform::window::input::ListAdd(list, "text/xml", 16), Outcome::Done);
-  EXPECT_EQ(platform::window::input::ListAdd(list, "application/json", 0), Outcome::Done);
+  EXPECT_EQ(platform::window::input::ListAdd(list, "text/xml", 16).outcome, Outcome::Done);
+  EXPECT_EQ(platform::window::input::ListAdd(list, "application/json", 0).outcome, Outcome::Done);
   EXPECT_EQ(platform::window::input::ListSet(list, 1, 7), Outcome::Done);
   EXPECT_EQ(platform::window::input::ListSet(list, 2, 16), Outcome::NoSuchEntry);
   EXPECT_EQ(platform::window::input::ListRemove(list, 0), Outcome::Done);
@@ -172,9 +172,32 @@ TEST_F(CheckListInput, UserEditsTheItemsWhileTheListIsEnabled) {
   EXPECT_EQ(items[0].text, u"application/json");
   EXPECT_EQ(items[0].state, 7) << "any integer state is kept";
   EnableWindow(list, FALSE);
-  EXPECT_EQ(platform::window::input::ListAdd(list, "text/plain", 0), Outcome::Unreachable);
+  EXPECT_EQ(platform::window::input::ListAdd(list, "text/plain", 0).outcome, Outcome::Unreachable);
   EXPECT_EQ(platform::window::CheckListItems(list).size(), 1u);
-  EXPECT_EQ(platform::window::input::ListAdd(Child(top, "ListBox", 2), "x", 0), Outcome::WrongKind);
+  EXPECT_EQ(platform::window::input::ListAdd(Child(top, "ListBox", 2), "x", 0).outcome, Outcome::WrongKind);
+}
+
+// The refusal is the layer's, so that every front end keeps the list's stored form whole;
+// the calls a dialog makes itself (its own stored items) are not the user's and pass.
+TEST_F(CheckListInput, AUserItemTheStoredFormCannotHoldIsRefusedWithItsReason) {
+  const HWND list = Child(Top(), "TessalyCheckList", 1068, WS_VISIBLE, "", {0, 0, 200, 100});
+  ASSERT_TRUE(platform::window::CheckListAppend(list, u"Text/XML", 16));
+  struct Attempt {
+    const char* typed;
+    const char* reason;
+  };
+  for (const Attempt& attempt :
+       {Attempt{"a;b", "A content type cannot contain \";\"."}, Attempt{"", "Type a content type first."},
+        Attempt{" \t ", "Type a content type first."}, Attempt{" text/xml", "\"Text/XML\" is already in the list."}}) {
+    const auto added = platform::window::input::ListAdd(list, attempt.typed, 0);
+    EXPECT_EQ(added.outcome, Outcome::Refused) << attempt.typed;
+    EXPECT_EQ(added.refusal, attempt.reason) << attempt.typed;
+  }
+  EXPECT_EQ(platform::window::CheckListItems(list).size(), 1u);
+  const auto added = platform::window::input::ListAdd(list, "  image/*\t", 0);
+  EXPECT_EQ(added.outcome, Outcome::Done);
+  EXPECT_EQ(added.refusal, "");
+  EXPECT_EQ(platform::window::CheckListItems(list).back().text, u"image/*");
 }
 
 TEST_F(CheckListInput, InnerListWindowCoversTheControlAndLetsTheCursorMessageUp) {

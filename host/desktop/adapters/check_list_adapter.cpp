@@ -36,7 +36,11 @@ class CheckList final : public WidgetAdapter {
           dispatch.Deliver(window, [=] { input::ListSet(window, index, state); });
         },
         [&dispatch, window](const QString& text, int state) {
-          dispatch.Deliver(window, [window, typed = Utf8(text), state] { input::ListAdd(window, typed, state); });
+          QString refusal;
+          dispatch.Deliver(window, [window, typed = Utf8(text), state, &refusal] {
+            refusal = QString::fromStdString(input::ListAdd(window, typed, state).refusal);
+          });
+          return refusal;
         },
         [&dispatch, window](int index) { dispatch.Deliver(window, [=] { input::ListRemove(window, index); }); },
     });

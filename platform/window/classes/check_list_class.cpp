@@ -4,6 +4,7 @@
 
 #include "platform/window/classes/check_list.h"
 
+#include "platform/crt/text.h"
 #include "platform/text/code_page.h"
 #include "platform/window/classes/window_class.h"
 #include "platform/window/window.h"
@@ -130,7 +131,34 @@ void Describe(HWND window, WindowSnapshot& shot) {
 
 std::string Caption(HWND window) { return text::WideToUtf8(CheckList(window)->caption); }
 
-input::Outcome Add(HWND list, std::string_view text, int state) {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Why the user's new item cannot join the list; empty when it can. The stored form of the
+// list separates items and states with ";", so an item holding one would come back as
+// several; and a type is listed once, compared without regard to case as MIME types are.
+std::string RefusalOf(HWND list, std::string_view text) {
+  if (text.empty()) return "Type a content type first.";
+  if (text.find(';') != std::string_view::npos) return "A content type cannot contain \";\".";
+  for (const CheckListItem& item : CheckList(list)->items) {
+    const std::string listed = text::WideToUtf8(item.text);
+    if (crt::EqualsIgnoringCase(listed, text)) return "\"" + listed + "\" is already in the list.";
+  }
+  return {};
+}
+
+// The blanks around a typed item are not part of it.
+input::Outcome Add(HWND list, std::string_view typed, int state, std::string* refusal) {
+  const std::string_view text = Trimmed(typed);
+  if (std::string reason = RefusalOf(list, text); !reason.empty()) {
+    if (refusal) *refusal = std::move(reason);
+    return input::Outcome::Refused;
+  }
   CheckListAppend(list, text::Utf8ToWide(text), state);
   return input::Outcome::Done;
 }

@@ -28,7 +28,8 @@ struct ClassState {
 struct UserActions {
   input::Outcome (*type)(HWND window, std::string_view text) = nullptr;
   input::Outcome (*choose)(HWND window, std::string_view text) = nullptr;
-  input::Outcome (*listAdd)(HWND window, std::string_view text, int state) = nullptr;
+  // A refused item (Refused) leaves the reason in `refusal`.
+  input::Outcome (*listAdd)(HWND window, std::string_view text, int state, std::string* refusal) = nullptr;
   input::Outcome (*listSet)(HWND window, int index, int state) = nullptr;
   input::Outcome (*listRemove)(HWND window, int index) = nullptr;
 };
