@@ -50,10 +50,17 @@ struct Creation {
 };
 Creation* g_pCreation = nullptr;
 
+// Marks a dialog already handed over, in the slot the dialog manager keeps for the dialog
+// procedure's owner: a dialog made while another is initialised must not take the other's
+// messages (its WM_PARENTNOTIFY, for one) for its own first.
+const char kHandedOver = 0;
+const LONG_PTR kHandedOverMark = reinterpret_cast<LONG_PTR>(&kHandedOver);
+
 INT_PTR CALLBACK TemplateDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   Creation* creation = g_pCreation;
-  if (!creation || creation->handedOver) return FALSE;
+  if (!creation || creation->handedOver || GetWindowLongPtrA(dialog, DWLP_USER) == kHandedOverMark) return FALSE;
   creation->handedOver = true;
+  SetWindowLongPtrA(dialog, DWLP_USER, kHandedOverMark);
   if (*creation->onCreated) (*creation->onCreated)(dialog);
   // Without a font the initialisation is the first message: the framework's procedure takes it.
   if (message == WM_INITDIALOG) return SendMessageA(dialog, message, wParam, lParam);

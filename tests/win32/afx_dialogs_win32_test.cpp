@@ -95,6 +95,32 @@ TEST_F(RealDialogs, CheckListStandInHasItsInnerListButFailsItsCalls) {
   dialog.DestroyWindow();
 }
 
+// Makes the tab inside itself while it is being initialised, as a host's dialog holding a page
+// would: the parent hears of the child's creation meanwhile.
+class CHolderDialog : public CDialog {
+ public:
+  CHolderDialog() : CDialog(IDD_BROWSER_TYPE), m_page(IDD_BROWSER_EMU, this) {}
+  BOOL CreateFromTemplateForTest() { return CreateFromTemplate(nullptr, false); }
+  CLibraryDialog m_page;
+  BOOL m_bPageMade = FALSE;
+
+  BOOL OnInitDialog() override {
+    m_bPageMade = m_page.Create();
+    return CDialog::OnInitDialog();
+  }
+};
+
+TEST_F(RealDialogs, DialogMadeWhileAnotherIsInitialisedGoesToItsOwnObject) {
+  CHolderDialog holder;
+  ASSERT_TRUE(holder.CreateFromTemplateForTest());
+  EXPECT_TRUE(holder.m_bPageMade);
+  ASSERT_NE(holder.m_page.m_hWnd, nullptr);
+  EXPECT_NE(holder.m_page.m_hWnd, holder.m_hWnd);
+  EXPECT_EQ(GetParent(holder.m_page.m_hWnd), holder.m_hWnd);
+  EXPECT_EQ(CWnd::FromHandlePermanent(holder.m_hWnd), &holder);
+  holder.DestroyWindow();
+}
+
 // Ends itself by the keys the user would press, through IsDialogMessage of the modal loop.
 class CKeyedDialog : public CDialog {
  public:
