@@ -33,6 +33,10 @@ void FillInitialEntries(HWND dialog, const platform::DialogTemplate& dialogTempl
 // owner and destroys the dialog; the result given to EndDialog, -1 when it cannot run.
 INT_PTR RunModalDialog(HWND dialog);
 
+// Ends the dialog with the result: the modal run's answer, once the message being handled
+// returns.
+BOOL EndDialog(HWND dialog, INT_PTR result);
+
 // The innermost dialog whose modal loop runs; null when none does.
 HWND ActiveModalDialog();
 

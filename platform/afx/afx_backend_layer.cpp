@@ -22,6 +22,8 @@ void FillInitialEntries(HWND dialog, const platform::DialogTemplate& dialogTempl
 
 INT_PTR RunModalDialog(HWND dialog) { return platform::window::RunModalDialog(dialog); }
 
+BOOL EndDialog(HWND dialog, INT_PTR result) { return ::EndDialog(dialog, result); }
+
 HWND ActiveModalDialog() { return platform::window::ActiveModalDialog(); }
 
 int ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type, UINT helpId) {

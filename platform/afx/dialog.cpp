@@ -43,7 +43,7 @@ INT_PTR CDialog::DoModal() {
   return afx::backend::RunModalDialog(m_hWnd);
 }
 
-void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+void CDialog::EndDialog(int result) { afx::backend::EndDialog(m_hWnd, result); }
 
 BOOL CDialog::OnInitDialog() {
   if (const platform::DialogTemplate* dialog = platform::FindDialog(m_nIDTemplate))
